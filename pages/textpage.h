@@ -1,0 +1,26 @@
+#pragma once
+
+// A page of text to read: one large read-only box above one wide button that
+// closes the page. The presentation and the figures are two such pages.
+
+#include "form.h"
+
+namespace vork {
+
+class TextPage : public Form {
+    Q_OBJECT
+
+  public:
+    static TextPage *presentation(WindowServices &services);
+    static TextPage *figures(WindowServices &services);
+
+    void load() override;
+
+  private:
+    TextPage(WindowServices &services, WindowId id, const WindowSpec &window,
+             std::span<const ControlSpec> controls, QString text);
+
+    const QString m_text;
+};
+
+} // namespace vork

@@ -1,0 +1,115 @@
+#include "controls.h"
+
+#include "clickablelabel.h"
+#include "listbox.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace vork {
+
+namespace {
+
+// The club's grey, behind every window and every label.
+constexpr QColor kBackground(128, 128, 128);
+
+QFont fontFor(FontFace face, const QFont &toolkitDefault) {
+    QFont font = toolkitDefault;
+    switch (face) {
+    case FontFace::Default:
+        return font;
+    case FontFace::Comic:
+    case FontFace::ComicTitle:
+        // Comic Neue stands in where the original face is not installed.
+        font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+        font.setStyleHint(QFont::Cursive);
+        font.setPointSizeF(face == FontFace::Comic ? 8.25 : 48);
+        font.setWeight(QFont::Bold);
+        return font;
+    case FontFace::SmallFonts:
+        font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(6);
+        font.setWeight(QFont::Normal);
+        return font;
+    }
+    return font;
+}
+
+QPlainTextEdit *createTextBox(QWidget *window, bool scrollBar) {
+    auto *box = new QPlainTextEdit(window);
+    // Read-only resets the interaction flags to the mouse alone; the keyboard
+    // caret is wanted too, so that moving it scrolls a box without a bar.
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    box->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QWidget *createWidget(QWidget *window, const ControlSpec &spec) {
+    const QString caption = spec.caption.toString();
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new ClickableLabel(window);
+        label->setText(caption);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(window);
+        // Set as plain text: an '&' in a caption is not an access key here.
+        button->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::List:
+        return new ListBox(window);
+    case ControlKind::TextLine: {
+        auto *line = new QLineEdit(window);
+        line->setReadOnly(true);
+        return line;
+    }
+    case ControlKind::TextBox:
+        return createTextBox(window, false);
+    case ControlKind::ScrolledTextBox:
+        return createTextBox(window, true);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *createControl(QWidget *window, const ControlSpec &spec) {
+    QWidget *widget = createWidget(window, spec);
+    widget->setObjectName(QLatin1String(spec.name));
+    widget->setGeometry(toPixels(spec.place));
+    widget->setFont(fontFor(spec.font, widget->font()));
+    if (!spec.accessibleName.isEmpty())
+        widget->setAccessibleName(spec.accessibleName.toString());
+    return widget;
+}
+
+void dressWindow(QWidget *window, const WindowSpec &spec) {
+    window->setObjectName(QLatin1String(spec.name));
+    window->setWindowTitle(spec.caption.toString());
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    const QRect client = toPixels(spec.clientArea);
+    window->setGeometry(client);
+    window->setFixedSize(client.size());
+
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+} // namespace vork
