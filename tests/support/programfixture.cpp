@@ -1,0 +1,85 @@
+#include "programfixture.h"
+
+#include "form.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace vork::test {
+
+Program::Program() : m_ended(&m_services, &WindowServices::noWindowLeft) {
+    registerWindows(m_services);
+}
+
+Program::~Program() {
+    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
+                        WindowId::Form5})
+        m_services.unloadWindow(id);
+    settle();
+}
+
+QWidget *Program::start() {
+    m_services.showWindow(WindowId::Form1);
+    return waitForWindow("Form1");
+}
+
+QWidget *Program::window(const char *name) const {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(widget);
+        if (form && form->objectName() == QLatin1String(name) && m_services.isLoaded(form->id()))
+            return form;
+    }
+    return nullptr;
+}
+
+QStringList Program::openWindows() const {
+    QStringList names;
+    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5"}) {
+        if (window(name))
+            names << QLatin1String(name);
+    }
+    return names;
+}
+
+QWidget *Program::waitForWindow(const char *name) const {
+    QWidget *found = window(name);
+    if (!found || !QTest::qWaitForWindowExposed(found))
+        return nullptr;
+    return found;
+}
+
+void clickAt(QWidget *window, int leftTwips, int topTwips) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      toPixels(leftTwips, topTwips));
+    settle();
+}
+
+void clickOn(QWidget *control) {
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, control->rect().center()));
+    settle();
+}
+
+void clickOn(QWidget *window, const char *name) { clickOn(control(window, name)); }
+
+void pressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+    settle();
+}
+
+void closeBox(QWidget *window) {
+    // What the window manager sends when the user clicks the close box.
+    window->windowHandle()->close();
+    settle();
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace vork::test
