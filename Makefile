@@ -40,7 +40,6 @@ test-sanitize: deps
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
 format:

@@ -16,8 +16,7 @@ constexpr std::array<ControlSpec, 3> kControls = {{
 
 } // namespace
 
-RosterWindow::RosterWindow(WindowServices &services)
-    : Form(services, WindowId::Form2, kWindow, kControls) {
+RosterWindow::RosterWindow(WindowServices &services) : Form(services, WindowId::Form2, kWindow, kControls) {
     onSelectionChange("List1", [this] { showSelectedBiography(); });
     onClick("Command1", [this] {
         this->services().unloadWindow(WindowId::Form2);

@@ -11,11 +11,11 @@ namespace vork {
 
 struct StoryEntry {
     QStringView title;
-    QStringView authors;  // pen names joined by ", "
+    QStringView authors; // pen names joined by ", "
     QStringView category;
-    QStringView files;    // a count, or "Plein"
+    QStringView files; // a count, or "Plein"
     QStringView state;
-    QStringView size;     // in ko, with a decimal comma
+    QStringView size; // in ko, with a decimal comma
     QStringView comments;
     // A critique too long to keep in one literal goes on here; it is shown
     // straight after the first piece, with nothing in between.

@@ -31,8 +31,7 @@ constexpr std::array<ControlSpec, 15> kControls = {{
 
 } // namespace
 
-StoryWindow::StoryWindow(WindowServices &services)
-    : Form(services, WindowId::Form3, kWindow, kControls) {
+StoryWindow::StoryWindow(WindowServices &services) : Form(services, WindowId::Form3, kWindow, kControls) {
     onSelectionChange("List1", [this] { showSelectedStory(); });
     onClick("Command1", [this] { this->services().unloadWindow(WindowId::Form3); });
 }

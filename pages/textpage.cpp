@@ -10,10 +10,8 @@ constexpr TwipsRect kTextPlace = {120, 120, 6375, 5175};
 constexpr TwipsRect kButtonPlace = {120, 5400, 6375, 375};
 
 // The figures stand 90 twips right of and 210 twips below the presentation.
-constexpr WindowSpec kPresentationWindow = {
-    "Form4", u"Alors c'est quoi le VORK ???", {1755, 1785, 6645, 5925}};
-constexpr WindowSpec kFiguresWindow = {
-    "Form5", u"Tout plein de nombres à la con.", {1845, 1995, 6645, 5925}};
+constexpr WindowSpec kPresentationWindow = {"Form4", u"Alors c'est quoi le VORK ???", {1755, 1785, 6645, 5925}};
+constexpr WindowSpec kFiguresWindow = {"Form5", u"Tout plein de nombres à la con.", {1845, 1995, 6645, 5925}};
 
 // The presentation opens with the focus on its button, the figures in the text.
 constexpr std::array<ControlSpec, 2> kPresentationControls = {{
@@ -35,13 +33,11 @@ QString presentationText() {
 } // namespace
 
 TextPage *TextPage::presentation(WindowServices &services) {
-    return new TextPage(services, WindowId::Form4, kPresentationWindow, kPresentationControls,
-                        presentationText());
+    return new TextPage(services, WindowId::Form4, kPresentationWindow, kPresentationControls, presentationText());
 }
 
 TextPage *TextPage::figures(WindowServices &services) {
-    return new TextPage(services, WindowId::Form5, kFiguresWindow, kFiguresControls,
-                        kFiguresText.toString());
+    return new TextPage(services, WindowId::Form5, kFiguresWindow, kFiguresControls, kFiguresText.toString());
 }
 
 TextPage::TextPage(WindowServices &services, WindowId id, const WindowSpec &window,
@@ -50,6 +46,8 @@ TextPage::TextPage(WindowServices &services, WindowId id, const WindowSpec &wind
     onClick("Command1", [this] { this->services().unloadWindow(this->id()); });
 }
 
-void TextPage::load() { setText("Text1", m_text); }
+void TextPage::load() {
+    setText("Text1", m_text);
+}
 
 } // namespace vork

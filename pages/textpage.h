@@ -17,8 +17,8 @@ class TextPage : public Form {
     void load() override;
 
   private:
-    TextPage(WindowServices &services, WindowId id, const WindowSpec &window,
-             std::span<const ControlSpec> controls, QString text);
+    TextPage(WindowServices &services, WindowId id, const WindowSpec &window, std::span<const ControlSpec> controls,
+             QString text);
 
     const QString m_text;
 };

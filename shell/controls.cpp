@@ -100,8 +100,8 @@ QWidget *createControl(QWidget *window, const ControlSpec &spec) {
 void dressWindow(QWidget *window, const WindowSpec &spec) {
     window->setObjectName(QLatin1String(spec.name));
     window->setWindowTitle(spec.caption.toString());
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     const QRect client = toPixels(spec.clientArea);
     window->setGeometry(client);
     window->setFixedSize(client.size());

@@ -10,8 +10,7 @@
 
 namespace vork {
 
-Form::Form(WindowServices &services, WindowId id, const WindowSpec &window,
-           std::span<const ControlSpec> controls)
+Form::Form(WindowServices &services, WindowId id, const WindowSpec &window, std::span<const ControlSpec> controls)
     : m_services(services), m_id(id) {
     dressWindow(this, window);
     QWidget *previous = nullptr;

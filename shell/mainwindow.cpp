@@ -21,7 +21,10 @@ constexpr std::array<ControlSpec, 12> kControls = {{
     {"Command3", ControlKind::Button, u"Les textes du VORK", {240, 2760, 3015, 615}, FontFace::Comic},
     {"Command4", ControlKind::Button, u"Le BRAX", {240, 3600, 3015, 615}, FontFace::Comic},
     {"Command5", ControlKind::Button, u"What is the VORK ?", {4560, 1920, 3015, 615}, FontFace::Comic},
-    {"Command6", ControlKind::Button, u"Les chiffres dont nous sommes fiers.", {4560, 2760, 3015, 615},
+    {"Command6",
+     ControlKind::Button,
+     u"Les chiffres dont nous sommes fiers.",
+     {4560, 2760, 3015, 615},
      FontFace::Comic},
     {"Label4", ControlKind::Label, u"pssst...", {0, 6840, 495, 255}, FontFace::SmallFonts},
     {"Label5", ControlKind::Label, {}, {6000, 6000, 1695, 255}}, // above the Quit button

@@ -37,15 +37,14 @@ constexpr Step kFarewell = {u"Bon. Ben c'était pas la peine de s'énerver, hein
                             u"Bon. Bon. Bon."};
 
 // The main window goes first, although this runs in its own click handler.
-constexpr std::array<WindowId, 5> kUnloadOrder = {WindowId::Form1, WindowId::Form2, WindowId::Form3,
-                                                  WindowId::Form4, WindowId::Form5};
+constexpr std::array<WindowId, 5> kUnloadOrder = {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
+                                                  WindowId::Form5};
 
 } // namespace
 
 void runQuitSequence(WindowServices &services) {
     for (const Step &question : kQuestions) {
-        if (services.messageBox(question.text, MessageStyle::YesNo, question.title) !=
-            MessageAnswer::Yes)
+        if (services.messageBox(question.text, MessageStyle::YesNo, question.title) != MessageAnswer::Yes)
             return;
     }
     services.messageBox(kFarewell.text, MessageStyle::Ok, kFarewell.title);

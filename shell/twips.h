@@ -11,7 +11,9 @@ namespace vork {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 struct TwipsRect {
     int left;
@@ -21,10 +23,11 @@ struct TwipsRect {
 };
 
 constexpr QRect toPixels(TwipsRect r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
 }
 
-constexpr QPoint toPixels(int left, int top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); }
+constexpr QPoint toPixels(int left, int top) {
+    return QPoint(twipsToPixels(left), twipsToPixels(top));
+}
 
 } // namespace vork

@@ -99,6 +99,8 @@ MessageAnswer WindowServices::messageBox(QStringView text, MessageStyle style, Q
     }
 }
 
-void WindowServices::setMessageBoxScript(MessageBoxScript script) { m_script = std::move(script); }
+void WindowServices::setMessageBoxScript(MessageBoxScript script) {
+    m_script = std::move(script);
+}
 
 } // namespace vork

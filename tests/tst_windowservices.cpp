@@ -86,7 +86,9 @@ class TestWindowServices : public QObject {
     int m_loads[2] = {0, 0};
 };
 
-void TestWindowServices::initTestCase() { prepareApplication(*qobject_cast<QApplication *>(qApp)); }
+void TestWindowServices::initTestCase() {
+    prepareApplication(*qobject_cast<QApplication *>(qApp));
+}
 
 void TestWindowServices::init() {
     m_services = std::make_unique<WindowServices>();

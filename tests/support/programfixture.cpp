@@ -14,8 +14,7 @@ Program::Program() : m_ended(&m_services, &WindowServices::noWindowLeft) {
 }
 
 Program::~Program() {
-    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
-                        WindowId::Form5})
+    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4, WindowId::Form5})
         m_services.unloadWindow(id);
     settle();
 }
@@ -51,8 +50,7 @@ QWidget *Program::waitForWindow(const char *name) const {
 }
 
 void clickAt(QWidget *window, int leftTwips, int topTwips) {
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      toPixels(leftTwips, topTwips));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, toPixels(leftTwips, topTwips));
     settle();
 }
 
@@ -63,7 +61,9 @@ void clickOn(QWidget *control) {
     settle();
 }
 
-void clickOn(QWidget *window, const char *name) { clickOn(control(window, name)); }
+void clickOn(QWidget *window, const char *name) {
+    clickOn(control(window, name));
+}
 
 void pressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
