@@ -6,9 +6,9 @@ namespace vork {
 
 namespace {
 
-constexpr WindowSpec kWindow = {"Form2", u"Les héros du VORK.", {1875, 2280, 6645, 5925}};
+constexpr WindowLayout kWindow = {"Form2", u"Les héros du VORK.", {1875, 2280, 6645, 5925}};
 
-constexpr std::array<ControlSpec, 3> kControls = {{
+constexpr std::array<ControlRow, 3> kControls = {{
     {"List1", ControlKind::List, {}, {120, 120, 2295, 2790}, FontFace::Default, u"Membres du VORK"},
     {"Command1", ControlKind::Button, u"Quitter", {2640, 120, 3855, 2775}, FontFace::ComicTitle},
     {"Text1", ControlKind::TextBox, {}, {120, 3120, 6375, 2655}, FontFace::Default, u"Biographie"},

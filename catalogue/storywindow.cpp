@@ -8,10 +8,10 @@ namespace vork {
 
 namespace {
 
-constexpr WindowSpec kWindow = {"Form3", u"Les textes du VORK.", {1140, 1515, 7875, 6945}};
+constexpr WindowLayout kWindow = {"Form3", u"Les textes du VORK.", {1140, 1515, 7875, 6945}};
 
 // In tab order; each box is named after the caption that stands beside it.
-constexpr std::array<ControlSpec, 15> kControls = {{
+constexpr std::array<ControlRow, 15> kControls = {{
     {"List1", ControlKind::List, {}, {120, 120, 3375, 2400}, FontFace::Default, u"Textes du VORK"},
     {"Label1", ControlKind::Label, u"Auteurs:", {3720, 120, 735, 255}, FontFace::Comic},
     {"Text1", ControlKind::TextBox, {}, {4800, 120, 2175, 855}, FontFace::Default, u"Auteurs"},

@@ -17,7 +17,7 @@ class TextPage : public Form {
     void load() override;
 
   private:
-    TextPage(WindowServices &services, WindowId id, const WindowSpec &window, std::span<const ControlSpec> controls,
+    TextPage(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls,
              QString text);
 
     const QString m_text;

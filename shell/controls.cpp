@@ -52,9 +52,9 @@ QPlainTextEdit *createTextBox(QWidget *window, bool scrollBar) {
     return box;
 }
 
-QWidget *createWidget(QWidget *window, const ControlSpec &spec) {
-    const QString caption = spec.caption.toString();
-    switch (spec.kind) {
+QWidget *createWidget(QWidget *window, const ControlRow &row) {
+    const QString caption = row.caption.toString();
+    switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new ClickableLabel(window);
         label->setText(caption);
@@ -87,22 +87,22 @@ QWidget *createWidget(QWidget *window, const ControlSpec &spec) {
 
 } // namespace
 
-QWidget *createControl(QWidget *window, const ControlSpec &spec) {
-    QWidget *widget = createWidget(window, spec);
-    widget->setObjectName(QLatin1String(spec.name));
-    widget->setGeometry(toPixels(spec.place));
-    widget->setFont(fontFor(spec.font, widget->font()));
-    if (!spec.accessibleName.isEmpty())
-        widget->setAccessibleName(spec.accessibleName.toString());
+QWidget *createControl(QWidget *window, const ControlRow &row) {
+    QWidget *widget = createWidget(window, row);
+    widget->setObjectName(QLatin1String(row.name));
+    widget->setGeometry(toPixels(row.place));
+    widget->setFont(fontFor(row.font, widget->font()));
+    if (!row.accessibleName.isEmpty())
+        widget->setAccessibleName(row.accessibleName.toString());
     return widget;
 }
 
-void dressWindow(QWidget *window, const WindowSpec &spec) {
-    window->setObjectName(QLatin1String(spec.name));
-    window->setWindowTitle(spec.caption.toString());
+void dressWindow(QWidget *window, const WindowLayout &layout) {
+    window->setObjectName(QLatin1String(layout.name));
+    window->setWindowTitle(layout.caption.toString());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    const QRect client = toPixels(spec.clientArea);
+    const QRect client = toPixels(layout.clientArea);
     window->setGeometry(client);
     window->setFixedSize(client.size());
 

@@ -28,7 +28,7 @@ enum class FontFace {
     SmallFonts  // "Small Fonts" 6 points, regular
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char *name; // also the widget's object name
     ControlKind kind;
     QStringView caption;
@@ -38,16 +38,16 @@ struct ControlSpec {
     QStringView accessibleName = {};
 };
 
-struct WindowSpec {
+struct WindowLayout {
     const char *name;
     QStringView caption;
     TwipsRect clientArea; // on the screen
 };
 
 // Builds one control as a child of window, placed, named and dressed.
-QWidget *createControl(QWidget *window, const ControlSpec &spec);
+QWidget *createControl(QWidget *window, const ControlRow &row);
 
 // The window's own dress: fixed size at its place, close box only, grey.
-void dressWindow(QWidget *window, const WindowSpec &spec);
+void dressWindow(QWidget *window, const WindowLayout &layout);
 
 } // namespace vork

@@ -10,12 +10,12 @@
 
 namespace vork {
 
-Form::Form(WindowServices &services, WindowId id, const WindowSpec &window, std::span<const ControlSpec> controls)
+Form::Form(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls)
     : m_services(services), m_id(id) {
     dressWindow(this, window);
     QWidget *previous = nullptr;
-    for (const ControlSpec &spec : controls) {
-        QWidget *widget = createControl(this, spec);
+    for (const ControlRow &row : controls) {
+        QWidget *widget = createControl(this, row);
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previous)
                 setTabOrder(previous, widget);

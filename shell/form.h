@@ -19,7 +19,7 @@ class Form : public QWidget {
     Q_OBJECT
 
   public:
-    Form(WindowServices &services, WindowId id, const WindowSpec &window, std::span<const ControlSpec> controls);
+    Form(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls);
 
     WindowId id() const { return m_id; }
 

@@ -8,13 +8,13 @@ namespace vork {
 
 namespace {
 
-constexpr WindowSpec kWindow = {
+constexpr WindowLayout kWindow = {
     "Form1", u"Tout ce que vous avez toujours voulu savoir sur le VORK !", {1185, 1515, 7830, 7005}};
 
 // In tab order. The Quit button sits inside a frame of four caption-less
 // strips that overlap its edges by 15 twips; the button lies above them.
 // The lowest 90 twips of "pssst..." fall below the window's edge.
-constexpr std::array<ControlSpec, 12> kControls = {{
+constexpr std::array<ControlRow, 12> kControls = {{
     {"Label1", ControlKind::Label, u"About VORK", {1080, 120, 5895, 1335}, FontFace::ComicTitle},
     {"Command1", ControlKind::Button, u"Les héros du VORK", {240, 1920, 3015, 615}, FontFace::Comic},
     {"Command2", ControlKind::Button, u"Quitter", {6000, 6240, 1695, 615}, FontFace::Comic},

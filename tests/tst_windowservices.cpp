@@ -17,8 +17,8 @@ using namespace vork::test;
 
 namespace {
 
-constexpr WindowSpec kProbeWindow = {"Probe", u"Probe", {1500, 1500, 3000, 1500}};
-constexpr std::array<ControlSpec, 3> kProbeControls = {{
+constexpr WindowLayout kProbeWindow = {"Probe", u"Probe", {1500, 1500, 3000, 1500}};
+constexpr std::array<ControlRow, 3> kProbeControls = {{
     {"List1", ControlKind::List, {}, {0, 0, 1500, 1500}},
     {"Command1", ControlKind::Button, u"Close me", {1500, 0, 1500, 750}},
     {"Command2", ControlKind::Button, u"Swap", {1500, 750, 1500, 750}},
