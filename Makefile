@@ -42,8 +42,36 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
+# A stripped release build, without the tests, for make install and make package.
+RELEASE := build-release
+PREFIX  ?= /usr/local
+SHOT_PACKAGES := $(shell grep -v '^\#' packaging/screenshot-packages.txt)
+
+.PHONY: release install package screenshots
+
+$(RELEASE)/CMakeCache.txt: | deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+
+release: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS)
+
+# The program, its desktop entry, metainfo and icons under PREFIX (and DESTDIR).
+install: release
+	$(if $(DESTDIR),,$(SUDO)) env DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+
+# The Debian package, build-release/vork_<version>_<arch>.deb.
+package: release
+	cd $(RELEASE) && cpack -G DEB
+
+# The windows and a message box, as PNGs in docs/, taken on a virtual screen.
+# Its tools are installed here only, through deps with their own list.
+screenshots:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(SHOT_PACKAGES)"
+	@$(MAKE) --no-print-directory build
+	bash packaging/take-screenshots.sh $(BUILD)/vork docs
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED)
+	rm -rf $(BUILD) $(SANITIZED) $(RELEASE)

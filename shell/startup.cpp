@@ -7,6 +7,7 @@
 #include "windowservices.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -21,6 +22,14 @@ void prepareApplication(QApplication &app) {
     else
         qWarning("Qt's French translation (qtbase_fr.qm) is missing: buttons will speak English");
     app.setQuitOnLastWindowClosed(false);
+
+    // Every window shows the program's icon, and the desktop finds the
+    // program's entry (its name and icon in a task bar) by its id.
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icon/vork-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORK_APP_ID));
 }
 
 void registerWindows(WindowServices &services) {
