@@ -9,8 +9,9 @@ namespace vork {
 
 class WindowServices;
 
-// French words on Qt's own buttons and menus; windows stay open when the
-// last one is hidden, since the window services decide when the program ends.
+// French words on Qt's own buttons and menus, the program's icon on every
+// window and its desktop id; the window services, not Qt, decide when the
+// program ends.
 void prepareApplication(QApplication &app);
 
 // Teaches the services how to build each of the five windows.
