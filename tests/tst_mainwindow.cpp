@@ -2,7 +2,7 @@
 // buttons, its jokes, and which control takes a click where.
 
 #include "boxanswerer.h"
-#include "programfixture.h"
+#include "programtestcase.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -21,14 +21,10 @@ const QString kFirstQuitTitle = QStringLiteral("Ca va pas non ?");
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void window();
     void controls_data();
     void controls();
@@ -49,28 +45,11 @@ class TestMainWindow : public QObject {
     // Answers every box from the script: No to a question, OK to the rest.
     void recordBoxes();
 
-    std::unique_ptr<Program> m_program;
-    QWidget *m_main = nullptr;
     QList<MessageBoxRequest> m_boxes;
 };
 
-void TestMainWindow::initTestCase() {
-    prepareApplication(*qobject_cast<QApplication *>(qApp));
-}
-
-void TestMainWindow::init() {
-    m_program = std::make_unique<Program>();
-    m_boxes.clear();
-    m_main = m_program->start();
-    QVERIFY(m_main);
-}
-
-void TestMainWindow::cleanup() {
-    m_program.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
 void TestMainWindow::recordBoxes() {
+    m_boxes.clear();
     m_program->services().setMessageBoxScript([this](const MessageBoxRequest &box) {
         m_boxes << box;
         return box.style == MessageStyle::YesNo ? MessageAnswer::No : MessageAnswer::Ok;

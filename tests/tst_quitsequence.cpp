@@ -2,7 +2,7 @@
 // how the program ends.
 
 #include "boxanswerer.h"
-#include "programfixture.h"
+#include "programtestcase.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -40,14 +40,10 @@ const QStringList kMenuButtons = {"Command1", "Command3", "Command5", "Command6"
 
 } // namespace
 
-class TestQuitSequence : public QObject {
+class TestQuitSequence : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void noStops_data();
     void noStops();
     void fiveYesEndTheProgram_data();
@@ -63,26 +59,8 @@ class TestQuitSequence : public QObject {
     // script fails the test.
     void answer(QList<MessageAnswer> answers);
 
-    std::unique_ptr<Program> m_program;
-    QWidget *m_main = nullptr;
     QList<MessageBoxRequest> m_boxes;
 };
-
-void TestQuitSequence::initTestCase() {
-    prepareApplication(*qobject_cast<QApplication *>(qApp));
-}
-
-void TestQuitSequence::init() {
-    m_program = std::make_unique<Program>();
-    m_boxes.clear();
-    m_main = m_program->start();
-    QVERIFY(m_main);
-}
-
-void TestQuitSequence::cleanup() {
-    m_program.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 void TestQuitSequence::openWindows(const QStringList &buttons) {
     for (const QString &button : buttons)
@@ -90,6 +68,7 @@ void TestQuitSequence::openWindows(const QStringList &buttons) {
 }
 
 void TestQuitSequence::answer(QList<MessageAnswer> answers) {
+    m_boxes.clear();
     m_program->services().setMessageBoxScript([this, answers](const MessageBoxRequest &box) mutable {
         m_boxes << box;
         if (answers.isEmpty()) {

@@ -1,7 +1,7 @@
 // The roster of the club's heroes: its table of names and biographies, the
 // window, and how a user moves through it with the keyboard and the mouse.
 
-#include "programfixture.h"
+#include "programtestcase.h"
 #include "rosterdata.h"
 #include "startup.h"
 
@@ -53,14 +53,10 @@ void clickLine(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt:
 
 } // namespace
 
-class TestRosterWindow : public QObject {
+class TestRosterWindow : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void content_data();
     void content();
 
@@ -91,27 +87,7 @@ class TestRosterWindow : public QObject {
 
   private:
     QWidget *openRoster();
-
-    std::unique_ptr<Program> m_program;
-    QWidget *m_main = nullptr;
 };
-
-void TestRosterWindow::initTestCase() {
-    prepareApplication(*qobject_cast<QApplication *>(qApp));
-}
-
-void TestRosterWindow::init() {
-    m_program = std::make_unique<Program>();
-    m_main = m_program->start();
-    QVERIFY(m_main);
-}
-
-void TestRosterWindow::cleanup() {
-    m_main = nullptr;
-    m_program.reset();
-    settle();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 QWidget *TestRosterWindow::openRoster() {
     clickOn(m_main, "Command1");

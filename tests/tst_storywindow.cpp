@@ -1,7 +1,7 @@
 // The club's story catalogue: its table of 33 stories, the window with its
 // card of six boxes, and how the card follows the selection.
 
-#include "programfixture.h"
+#include "programtestcase.h"
 #include "rosterdata.h"
 #include "startup.h"
 #include "storydata.h"
@@ -90,14 +90,10 @@ void verifyOpeningState(QWidget *catalogue) {
 
 } // namespace
 
-class TestStoryWindow : public QObject {
+class TestStoryWindow : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void content_data();
     void content();
     void catalogueCounts();
@@ -122,27 +118,7 @@ class TestStoryWindow : public QObject {
 
   private:
     QWidget *openCatalogue();
-
-    std::unique_ptr<Program> m_program;
-    QWidget *m_main = nullptr;
 };
-
-void TestStoryWindow::initTestCase() {
-    prepareApplication(*qobject_cast<QApplication *>(qApp));
-}
-
-void TestStoryWindow::init() {
-    m_program = std::make_unique<Program>();
-    m_main = m_program->start();
-    QVERIFY(m_main);
-}
-
-void TestStoryWindow::cleanup() {
-    m_main = nullptr;
-    m_program.reset();
-    settle();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 QWidget *TestStoryWindow::openCatalogue() {
     clickOn(m_main, "Command3");

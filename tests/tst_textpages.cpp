@@ -2,7 +2,7 @@
 // texts, their dress, and what the reader can and cannot do in them.
 
 #include "pagetexts.h"
-#include "programfixture.h"
+#include "programtestcase.h"
 #include "startup.h"
 #include "storydata.h"
 
@@ -142,14 +142,10 @@ QString frenchDecimal(double value, int decimals) {
 
 } // namespace
 
-class TestTextPages : public QObject {
+class TestTextPages : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     // The texts themselves.
     void presentationPieces_data();
     void presentationPieces();
@@ -194,28 +190,7 @@ class TestTextPages : public QObject {
     QWidget *open(Page page);
     // Puts the focus in the text box with Tab, leaving its caret where it is.
     bool focusText(QWidget *page);
-
-    std::unique_ptr<Program> m_program;
-    QWidget *m_main = nullptr;
 };
-
-void TestTextPages::initTestCase() {
-    prepareApplication(*qobject_cast<QApplication *>(qApp));
-}
-
-void TestTextPages::init() {
-    QGuiApplication::clipboard()->clear();
-    m_program = std::make_unique<Program>();
-    m_main = m_program->start();
-    QVERIFY(m_main);
-}
-
-void TestTextPages::cleanup() {
-    m_main = nullptr;
-    m_program.reset();
-    settle();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
 
 void TestTextPages::addPageRows() {
     QTest::addColumn<Page>("page");
