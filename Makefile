@@ -70,8 +70,22 @@ screenshots:
 	@$(MAKE) --no-print-directory build
 	bash packaging/take-screenshots.sh $(BUILD)/vork docs
 
+# Start-up and memory against a bare Qt program's, and responsiveness: a
+# Release tree of its own with the benchmark, run on a virtual screen. Never
+# built by make test.
+BENCH          := build-bench
+BENCH_PACKAGES := $(shell grep -v '^\#' packaging/bench-packages.txt)
+
+.PHONY: bench
+
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVORK_BENCH=ON
+	cmake --build $(BENCH) -j $(JOBS)
+	bash bench/run $(BENCH)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(RELEASE)
+	rm -rf $(BUILD) $(SANITIZED) $(RELEASE) $(BENCH)
