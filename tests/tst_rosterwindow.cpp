@@ -23,32 +23,8 @@ using namespace vork::test;
 
 namespace {
 
-int codePoints(QStringView text) {
-    return int(text.toString().toUcs4().size());
-}
-
-QRect fromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-// The line the list shows as selected, or -1.
-int selectedLine(const QListWidget *list) {
-    const QList<QListWidgetItem *> items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.first());
-}
-
 QString biography(int index) {
     return kRoster[index].biography.toString();
-}
-
-// A click on a line of the list, sent through its window at the place the
-// line is drawn; the list is scrolled to it first when it lies out of sight.
-void clickLine(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    list->scrollToItem(list->item(row));
-    QWidget *window = list->window();
-    const QPoint point = list->viewport()->mapTo(window, list->visualItemRect(list->item(row)).center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, point);
-    settle();
 }
 
 } // namespace

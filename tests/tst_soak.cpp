@@ -87,20 +87,6 @@ QMessageBox *openBox() {
     return nullptr;
 }
 
-QString textOf(QWidget *window, const char *name) {
-    QWidget *box = control(window, name);
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
-        return edit->toPlainText();
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        return line->text();
-    return QStringLiteral("<%1 holds no text>").arg(QLatin1String(name));
-}
-
-int selectedRow(const QListWidget *list) {
-    const QModelIndexList rows = list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
 QString describe(QWidget *window, QPoint at) {
     QWidget *child = window->childAt(at);
     return QStringLiteral("%1 at (%2, %3) [%4]")
@@ -574,14 +560,14 @@ QString TestSoak::checkLists() {
                         story.size.toString()};
         }
         for (int i = 0; i < 6; ++i) {
-            if (textOf(window, boxes[i]) != expected.at(i))
+            if (boxText(window, boxes[i]) != expected.at(i))
                 return QStringLiteral("Text%1 does not show the field of entry %2").arg(i + 1).arg(entry);
         }
         return {};
     };
     static const auto rosterDetails = [](QWidget *window, int entry) -> QString {
         const QString expected = entry >= 0 ? kRoster[entry].biography.toString() : QString();
-        if (textOf(window, "Text1") != expected)
+        if (boxText(window, "Text1") != expected)
             return QStringLiteral("Text1 does not show the biography of entry %1").arg(entry);
         return {};
     };
@@ -601,9 +587,9 @@ QString TestSoak::checkLists() {
         if (track.list != list) {
             // A window opened afresh: follow its selection from now on.
             track.list = list;
-            track.last = selectedRow(list);
+            track.last = selectedLine(list);
             connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [&track] {
-                if (const int row = selectedRow(track.list); row >= 0)
+                if (const int row = selectedLine(track.list); row >= 0)
                     track.last = row;
             });
         }
@@ -626,9 +612,9 @@ QString TestSoak::checkPages() {
     QString presentation;
     for (QStringView piece : kPresentationPieces)
         presentation += piece;
-    if (Form *window = openForm(QStringLiteral("Form4")); window && textOf(window, "Text1") != presentation)
+    if (Form *window = openForm(QStringLiteral("Form4")); window && boxText(window, "Text1") != presentation)
         return QStringLiteral("Form4 no longer shows the presentation");
-    if (Form *window = openForm(QStringLiteral("Form5")); window && textOf(window, "Text1") != kFiguresText)
+    if (Form *window = openForm(QStringLiteral("Form5")); window && boxText(window, "Text1") != kFiguresText)
         return QStringLiteral("Form5 no longer shows the figures");
     return {};
 }

@@ -26,38 +26,8 @@ using namespace vork::test;
 
 namespace {
 
-int codePoints(QStringView text) {
-    return int(text.toString().toUcs4().size());
-}
-
-QRect fromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-int selectedLine(const QListWidget *list) {
-    const QList<QListWidgetItem *> items = list->selectedItems();
-    return items.isEmpty() ? -1 : list->row(items.first());
-}
-
-void clickLine(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    list->scrollToItem(list->item(row));
-    QWidget *window = list->window();
-    const QPoint point = list->viewport()->mapTo(window, list->visualItemRect(list->item(row)).center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, point);
-    settle();
-}
-
 // The six boxes of the card, in the order the card fills them.
 const char *const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-
-QString boxText(QWidget *window, const char *name) {
-    QWidget *box = control(window, name);
-    if (auto *lines = qobject_cast<QPlainTextEdit *>(box))
-        return lines->toPlainText();
-    if (auto *line = qobject_cast<QLineEdit *>(box))
-        return line->text();
-    qFatal("%s is not a text box", name);
-}
 
 // What the card should show for an entry, box by box.
 QStringList card(int index) {

@@ -59,10 +59,6 @@ int px(int twips) {
     return twips / 15;
 }
 
-qsizetype codePoints(QStringView text) {
-    return text.toUcs4().size();
-}
-
 QString presentationText() {
     QString text;
     for (QStringView piece : kPresentationPieces)

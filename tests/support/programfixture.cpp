@@ -4,6 +4,8 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -75,6 +77,36 @@ void closeBox(QWidget *window) {
     // What the window manager sends when the user clicks the close box.
     window->windowHandle()->close();
     settle();
+}
+
+void clickLine(QListWidget *list, int row, Qt::KeyboardModifiers modifiers) {
+    list->scrollToItem(list->item(row));
+    QWidget *window = list->window();
+    const QPoint point = list->viewport()->mapTo(window, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, point);
+    settle();
+}
+
+int selectedLine(const QListWidget *list) {
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+QString boxText(QWidget *window, const char *name) {
+    QWidget *box = control(window, name);
+    if (auto *lines = qobject_cast<QPlainTextEdit *>(box))
+        return lines->toPlainText();
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    qFatal("%s is not a text box", name);
+}
+
+QRect fromTwips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+int codePoints(QStringView text) {
+    return int(text.toUcs4().size());
 }
 
 void settle() {

@@ -6,6 +6,7 @@
 #include "twips.h"
 #include "windowservices.h"
 
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -59,5 +60,18 @@ void pressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 void closeBox(QWidget *window);
 // Lets deferred deletions and posted events run.
 void settle();
+
+// A click on a line of a list, sent through its window at the place the
+// line is drawn; the list is scrolled to it first when it lies out of sight.
+void clickLine(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The line the list shows as selected, or -1.
+int selectedLine(const QListWidget *list);
+// What a text box, single- or multi-line, shows.
+QString boxText(QWidget *window, const char *name);
+
+// A place from a window's table, in twips, as the pixels it must cover.
+QRect fromTwips(int left, int top, int width, int height);
+// A text's length in characters, as the club counts them.
+int codePoints(QStringView text);
 
 } // namespace vork::test
