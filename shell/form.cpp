@@ -45,9 +45,9 @@ void Form::disconnectHandlers() {
 void Form::onClick(const char *name, std::function<void()> handler) {
     QWidget *widget = control(name);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+        connect(button, &QAbstractButton::clicked, this, std::move(handler));
     else if (auto *label = qobject_cast<ClickableLabel *>(widget))
-        connect(label, &ClickableLabel::clicked, this, [handler] { handler(); });
+        connect(label, &ClickableLabel::clicked, this, std::move(handler));
     else
         qFatal("%s has no click", name);
 }
@@ -55,7 +55,7 @@ void Form::onClick(const char *name, std::function<void()> handler) {
 void Form::onSelectionChange(const char *name, std::function<void()> handler) {
     auto *list = qobject_cast<ListBox *>(control(name));
     Q_ASSERT(list);
-    connect(list, &QListWidget::itemSelectionChanged, this, [handler] { handler(); });
+    connect(list, &QListWidget::itemSelectionChanged, this, std::move(handler));
 }
 
 void Form::appendItem(const char *name, QStringView line) {

@@ -14,6 +14,7 @@ constexpr WindowLayout kWindow = {
 // In tab order. The Quit button sits inside a frame of four caption-less
 // strips that overlap its edges by 15 twips; the button lies above them.
 // The lowest 90 twips of "pssst..." fall below the window's edge.
+// clang-format off
 constexpr std::array<ControlRow, 12> kControls = {{
     {"Label1", ControlKind::Label, u"About VORK", {1080, 120, 5895, 1335}, FontFace::ComicTitle},
     {"Command1", ControlKind::Button, u"Les héros du VORK", {240, 1920, 3015, 615}, FontFace::Comic},
@@ -21,17 +22,14 @@ constexpr std::array<ControlRow, 12> kControls = {{
     {"Command3", ControlKind::Button, u"Les textes du VORK", {240, 2760, 3015, 615}, FontFace::Comic},
     {"Command4", ControlKind::Button, u"Le BRAX", {240, 3600, 3015, 615}, FontFace::Comic},
     {"Command5", ControlKind::Button, u"What is the VORK ?", {4560, 1920, 3015, 615}, FontFace::Comic},
-    {"Command6",
-     ControlKind::Button,
-     u"Les chiffres dont nous sommes fiers.",
-     {4560, 2760, 3015, 615},
-     FontFace::Comic},
+    {"Command6", ControlKind::Button, u"Les chiffres dont nous sommes fiers.", {4560, 2760, 3015, 615}, FontFace::Comic},
     {"Label4", ControlKind::Label, u"pssst...", {0, 6840, 495, 255}, FontFace::SmallFonts},
     {"Label5", ControlKind::Label, {}, {6000, 6000, 1695, 255}}, // above the Quit button
     {"Label6", ControlKind::Label, {}, {6000, 6840, 1695, 135}}, // below
     {"Label7", ControlKind::Label, {}, {5760, 6000, 255, 975}},  // left
     {"Label8", ControlKind::Label, {}, {7680, 6000, 135, 975}},  // right
 }};
+// clang-format on
 
 constexpr QStringView kVersionText =
     u"Version du 08/03/1998 par Zandor pour VORIdododero. Pour tous renseignements ou pour me "
