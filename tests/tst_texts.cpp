@@ -164,7 +164,7 @@ QString typographyFault(const ProgramText &entry) {
     if (entry.designedSpaceRun > 0) {
         if (runs.size() != 1 || runs[0].capturedLength() != entry.designedSpaceRun)
             return QStringLiteral("not one run of %1 spaces").arg(entry.designedSpaceRun);
-        if (!text.at(runs[0].capturedEnd()).isUpper())
+        if (runs[0].capturedEnd() >= text.size() || !text.at(runs[0].capturedEnd()).isUpper())
             return QStringLiteral("no signature after the run of spaces");
     }
 
@@ -179,6 +179,11 @@ QString typographyFault(const ProgramText &entry) {
         if (after < masked.size() && masked.at(after).isLetterOrNumber())
             return QStringLiteral("a word glued after ") + match.captured() + u' ' + excerpt(text, at);
     }
+
+    // An apostrophe stands inside a word: "l'ogre", never "l' ogre".
+    static const QRegularExpression apostrophe(QStringLiteral("(?<!\\p{L})'|'(?!\\p{L})"));
+    if (const QRegularExpressionMatch match = apostrophe.match(masked); match.hasMatch())
+        return QStringLiteral("apostrophe ") + excerpt(text, match.capturedStart());
 
     // Three full stops for an ellipsis, never two or four.
     static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
@@ -499,6 +504,8 @@ void TestTexts::typographyCatchesSlips_data() {
     row("double space", QStringLiteral("le  VORK"), false);
     row("leading space", QStringLiteral(" VORK"), false);
     row("trailing space", QStringLiteral("VORK "), false);
+    row("apostrophe before a space", QStringLiteral("l' ogre"), false);
+    row("apostrophe after a space", QStringLiteral("c 'est"), false);
     row("space before a comma", QStringLiteral("VORK , bof"), false);
     row("no space after a comma", QStringLiteral("VORK,bof"), false);
     row("guillemet without its space", QStringLiteral("«Bof »"), false);
@@ -574,7 +581,7 @@ void TestTexts::spelling() {
 
     // The model word must be one the dictionary knows, or no club word would
     // take an elision.
-    const Verdict model = unknownWords({kAffixModel, QStringLiteral("Gromf")}, {QStringLiteral("Gromf")});
+    const Verdict model = unknownWords({kAffixModel, QStringLiteral("d'Elfounett")}, {QStringLiteral("Elfounett")});
     QVERIFY2(model.error.isEmpty(), qPrintable(model.error));
     QCOMPARE(model.unknown, QStringList());
 
@@ -605,9 +612,11 @@ void TestTexts::spelling() {
 constexpr int kSkipped = 77;
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    if (const QString mode = qEnvironmentVariable("VORK_SPELLING_WORDS"); !mode.isEmpty())
+    if (const QString mode = qEnvironmentVariable("VORK_SPELLING_WORDS"); !mode.isEmpty()) {
+        QCoreApplication app(argc, argv);
         return printSpellingWords(mode == QLatin1String("all"));
+    }
+    QApplication app(argc, argv);
     TestTexts test;
     const int failures = QTest::qExec(&test, argc, argv);
     return failures == 0 && g_spellingSkipped ? kSkipped : failures;
