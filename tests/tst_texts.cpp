@@ -1,5 +1,6 @@
 // Every text the program holds, read as text: the club's typography, no
-// passage written twice, and French spelling checked by hunspell.
+// passage written twice, French spelling checked by hunspell and grammar by
+// grammalecte.
 //
 // Run with VORK_SPELLING_WORDS=new (or =all) to print, instead of testing,
 // the words hunspell does not know that tests/club-words.txt lacks (or all
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -436,7 +440,32 @@ int printSpellingWords(bool all) {
     return 0;
 }
 
-bool g_spellingSkipped = false;
+// --- Grammar ---
+
+// Grammalecte's rules for the typography of print (typographic apostrophes,
+// no-break spaces, the ellipsis character...), which the club's plain text
+// does not follow; its own spelling is hunspell's business here.
+const QStringList kGrammarOptionsOff = {QStringLiteral("apos"), QStringLiteral("nbsp"), QStringLiteral("unit"),
+                                        QStringLiteral("typo"), QStringLiteral("esp"),  QStringLiteral("num")};
+
+// tests/grammar-exceptions.txt: "place: underlined words", one a line, for
+// what grammalecte flags wrongly; '#' starts a comment.
+QStringList readGrammarExceptions(QString *error) {
+    QFile file(QStringLiteral(VORK_GRAMMAR_EXCEPTIONS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("cannot read ") + file.fileName();
+        return {};
+    }
+    QStringList exceptions;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString exception = line.section(u'#', 0, 0).trimmed();
+        if (!exception.isEmpty())
+            exceptions << exception;
+    }
+    return exceptions;
+}
+
+bool g_checkerMissing = false;
 
 } // namespace
 
@@ -452,6 +481,7 @@ class TestTexts : public QObject {
     void repeatsAreFound_data();
     void repeatsAreFound();
     void spelling();
+    void grammar();
 };
 
 void TestTexts::typography_data() {
@@ -571,7 +601,7 @@ void TestTexts::repeatsAreFound() {
 
 void TestTexts::spelling() {
     if (!spellingToolsPresent()) {
-        g_spellingSkipped = true;
+        g_checkerMissing = true;
         QSKIP("hunspell or its French dictionary (hunspell-fr) is not installed");
     }
     const ClubWords club = readClubWords();
@@ -607,8 +637,86 @@ void TestTexts::spelling() {
                                          stale.join(QStringLiteral(", "))));
 }
 
-// Skipped, not passed, when the spelling could not be checked: CTest reads
-// this code as a skip.
+void TestTexts::grammar() {
+    const QString grammalecte = QStandardPaths::findExecutable(QStringLiteral("grammalecte-cli"));
+    if (grammalecte.isEmpty()) {
+        g_checkerMissing = true;
+        QSKIP("grammalecte-cli is not installed");
+    }
+    QString error;
+    const QStringList exceptions = readGrammarExceptions(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // One text a line: grammalecte reads each line as a paragraph.
+    QList<const ProgramText *> club;
+    QStringList lines;
+    for (const ProgramText &text : programTexts()) {
+        if (text.origin == Origin::Club) {
+            club << &text;
+            lines << text.text;
+        }
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile input(dir.filePath(QStringLiteral("texts.txt")));
+    QVERIFY(input.open(QIODevice::WriteOnly));
+    input.write((lines.join(u'\n') + u'\n').toUtf8());
+    input.close();
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(grammalecte, QStringList{QStringLiteral("-f"), input.fileName(), QStringLiteral("-j"),
+                                           QStringLiteral("-ctx"), QStringLiteral("-off")} +
+                                   kGrammarOptionsOff);
+    QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    QJsonParseError parseError;
+    const QJsonDocument report = QJsonDocument::fromJson(process.readAllStandardOutput(), &parseError);
+    QVERIFY2(!report.isNull(), qPrintable(parseError.errorString()));
+    const QJsonArray paragraphs = report.object().value(QLatin1String("data")).toArray();
+    QCOMPARE(paragraphs.size(), club.size());
+
+    QStringList found;
+    QSet<QString> excused;
+    for (const QJsonValue &paragraph : paragraphs) {
+        const qsizetype index = paragraph[QLatin1String("iParagraph")].toInt() - 1;
+        QVERIFY(index >= 0 && index < club.size());
+        const ProgramText &text = *club[index];
+        for (const QJsonValue &fault : paragraph[QLatin1String("lGrammarErrors")].toArray()) {
+            const int start = fault[QLatin1String("nStart")].toInt();
+            const QString words = fault[QLatin1String("sUnderlined")].toString();
+            // Its offsets and ours must agree, or the places would be wrong.
+            QCOMPARE(text.text.mid(start, fault[QLatin1String("nEnd")].toInt() - start), words);
+            const QString key = text.where + QStringLiteral(": ") + words;
+            if (exceptions.contains(key)) {
+                excused << key;
+                continue;
+            }
+            found << key;
+            qInfo("grammar: %s %s: %s [%s]", qPrintable(key), qPrintable(excerpt(text.text, start)),
+                  qPrintable(fault[QLatin1String("sMessage")].toString()),
+                  qPrintable(fault[QLatin1String("sRuleId")].toString()));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 grammar faults, listed above; a wrong one goes in "
+                                                        "tests/grammar-exceptions.txt as \"%2\"")
+                                             .arg(found.size())
+                                             .arg(found.value(0))));
+    QStringList stale;
+    for (const QString &exception : exceptions) {
+        if (!excused.contains(exception))
+            stale << exception;
+    }
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("grammalecte no longer flags these from "
+                                                        "tests/grammar-exceptions.txt: ") +
+                                         stale.join(QStringLiteral("; "))));
+}
+
+// Skipped, not passed, when the spelling or the grammar could not be
+// checked: CTest reads this code as a skip.
 constexpr int kSkipped = 77;
 
 int main(int argc, char **argv) {
@@ -619,7 +727,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     TestTexts test;
     const int failures = QTest::qExec(&test, argc, argv);
-    return failures == 0 && g_spellingSkipped ? kSkipped : failures;
+    return failures == 0 && g_checkerMissing ? kSkipped : failures;
 }
 
 #include "tst_texts.moc"
