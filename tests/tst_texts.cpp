@@ -31,9 +31,10 @@ using namespace vork;
 
 namespace {
 
-// Club texts are our own prose and follow the club's typography and
-// spelling. Design texts (captions, message boxes) are kept to the
-// character, slips and all, so only the duplicate check reads them.
+// Club texts are our own prose and follow the club's typography, spelling
+// and grammar. Design texts (captions, message boxes) are kept to the
+// character, slips and all ("Auteurs:", "sandwitch"), so only the duplicate
+// check reads them.
 enum class Origin { Club, Design };
 
 struct ProgramText {
@@ -58,6 +59,8 @@ void storyTexts(Texts &texts) {
         const auto add = [&](const char *field, QStringView text) {
             texts.append({QStringLiteral("story %1 %2").arg(i).arg(QLatin1String(field)), text.toString()});
         };
+        // The fixed values (category, files, state, size) keep to the
+        // club's rules too, so they are read as its own.
         add("title", story.title);
         add("authors", story.authors);
         add("category", story.category);
@@ -376,7 +379,7 @@ Verdict unknownWords(const QStringList &words, const QStringList &clubWords) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     hunspell.setProcessEnvironment(environment);
-    hunspell.start(QStringLiteral("hunspell"),
+    hunspell.start(QStandardPaths::findExecutable(QStringLiteral("hunspell")),
                    {QStringLiteral("-d"), kDictionary, QStringLiteral("-p"), personal.fileName(), QStringLiteral("-i"),
                     QStringLiteral("utf-8"), QStringLiteral("-l")});
     if (!hunspell.waitForStarted(10000))
