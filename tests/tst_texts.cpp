@@ -483,6 +483,8 @@ class TestTexts : public QObject {
     void noPassageTwice();
     void repeatsAreFound_data();
     void repeatsAreFound();
+    void spellingReadsTheClubsFrench_data();
+    void spellingReadsTheClubsFrench();
     void spelling();
     void grammar();
 };
@@ -600,6 +602,45 @@ void TestTexts::repeatsAreFound() {
     for (qsizetype i = 0; i < texts.size(); ++i)
         fixture.append({QString::number(i), texts[i]});
     QCOMPARE(repeatedPassages(fixture), expected);
+}
+
+// What the spelling check reads as a word, and what hunspell makes of it.
+void TestTexts::spellingReadsTheClubsFrench_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::newRow("elisions") << QStringLiteral("L'ogre d'Elfounett n'a pas dit qu'il irait jusqu'à Paris, c'est sûr.")
+                              << QStringList{};
+    QTest::newRow("hyphenated words") << QStringLiteral(
+                                             "Peut-être, dit-on, mange-t-il un chef-d'œuvre de science-fiction.")
+                                      << QStringList{};
+    QTest::newRow("numbers") << QStringLiteral("2 594,15 ko, soit 0,0025 Go, 28 800 bauds et 98 %.") << QStringList{};
+    QTest::newRow("addresses and file names")
+        << QStringLiteral("Écrivez à zandor@example.org, lisez http://www.example.org/brax/, KRAPSAGA.001 et Fin.txt.")
+        << QStringList{};
+    QTest::newRow("a club word, capitalised") << QStringLiteral("ELFOUNETT, Elfounett") << QStringList{};
+    QTest::newRow("a club word takes no plural")
+        << QStringLiteral("les Elfounetts") << QStringList{QStringLiteral("Elfounetts")};
+    QTest::newRow("a misspelling") << QStringLiteral("il n'a pas quité son village")
+                                   << QStringList{QStringLiteral("quité")};
+    QTest::newRow("a misspelling after an elision")
+        << QStringLiteral("l'ogrre") << QStringList{QStringLiteral("l'ogrre")};
+    QTest::newRow("a misspelling in a compound")
+        << QStringLiteral("peut-ètre") << QStringList{QStringLiteral("peut-ètre")};
+    QTest::newRow("English for French") << QStringLiteral("une diskette") << QStringList{QStringLiteral("diskette")};
+}
+
+void TestTexts::spellingReadsTheClubsFrench() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, unknown);
+    if (!spellingToolsPresent()) {
+        g_checkerMissing = true;
+        QSKIP("hunspell or its French dictionary (hunspell-fr) is not installed");
+    }
+    QMap<QString, QStringList> words;
+    collectSpellingWords({QStringLiteral("case"), text}, words);
+    const Verdict verdict = unknownWords(words.keys(), {QStringLiteral("Elfounett")});
+    QVERIFY2(verdict.error.isEmpty(), qPrintable(verdict.error));
+    QCOMPARE(verdict.unknown, unknown);
 }
 
 void TestTexts::spelling() {
