@@ -32,16 +32,16 @@ using namespace vork;
 namespace {
 
 // Club texts are our own prose and follow the club's typography, spelling
-// and grammar. Design texts (captions, message boxes) are kept to the
-// character, slips and all ("Auteurs:", "sandwitch"), so only the duplicate
-// check reads them.
-enum class Origin { Club, Design };
+// and grammar. Fixed texts (captions, message boxes) are the program's own
+// wording, kept to the character, slips and all ("Auteurs:", "sandwitch"),
+// so only the duplicate check reads them.
+enum class Origin { Club, Fixed };
 
 struct ProgramText {
     QString where; // a readable place, unique: "roster 3 biography"
     QString text;
     Origin origin = Origin::Club;
-    int designedSpaceRun = 0; // the one run of spaces the text is meant to hold
+    int spaceRun = 0; // the one run of spaces the text is meant to hold, if any
 };
 
 using Texts = QList<ProgramText>;
@@ -85,7 +85,7 @@ void pageTexts(Texts &texts) {
 
 // Every source of the program's texts, one line each. A further source
 // (window captions, button captions, message boxes) appends its texts with
-// their own places, as Origin::Design where the text is the design's own.
+// their own places, as Origin::Fixed where the wording is fixed.
 using Source = void (*)(Texts &);
 constexpr Source kSources[] = {rosterTexts, storyTexts, pageTexts};
 
@@ -161,16 +161,16 @@ QString typographyFault(const ProgramText &entry) {
     if (const qsizetype at = masked.indexOf(u'@'); at >= 0)
         return QStringLiteral("@ outside an address ") + excerpt(text, at);
 
-    // Runs of spaces: none, or the one the text is designed to hold.
+    // Runs of spaces: none, or the one the text is meant to hold.
     static const QRegularExpression spaces(QStringLiteral(" {2,}"));
     QList<QRegularExpressionMatch> runs;
     for (const QRegularExpressionMatch &match : spaces.globalMatch(text))
         runs << match;
-    if (entry.designedSpaceRun == 0 && !runs.isEmpty())
+    if (entry.spaceRun == 0 && !runs.isEmpty())
         return QStringLiteral("%1 spaces ").arg(runs[0].capturedLength()) + excerpt(text, runs[0].capturedStart());
-    if (entry.designedSpaceRun > 0) {
-        if (runs.size() != 1 || runs[0].capturedLength() != entry.designedSpaceRun)
-            return QStringLiteral("not one run of %1 spaces").arg(entry.designedSpaceRun);
+    if (entry.spaceRun > 0) {
+        if (runs.size() != 1 || runs[0].capturedLength() != entry.spaceRun)
+            return QStringLiteral("not one run of %1 spaces").arg(entry.spaceRun);
         if (runs[0].capturedEnd() >= text.size() || !text.at(runs[0].capturedEnd()).isUpper())
             return QStringLiteral("no signature after the run of spaces");
     }
@@ -264,10 +264,10 @@ QStringList repeatedPassages(const Texts &texts) {
             const At here{t, w};
             for (const At first : earlier) {
                 // The same words repeated in place ("bla bla bla...") overlap
-                // themselves; design texts are the design's to repeat.
+                // themselves; fixed texts may repeat each other.
                 if (first.text == t && w - first.word < kPassageWords)
                     continue;
-                if (texts[first.text].origin == Origin::Design && texts[t].origin == Origin::Design)
+                if (texts[first.text].origin == Origin::Fixed && texts[t].origin == Origin::Fixed)
                     continue;
                 // Reported once, from where the shared passage begins.
                 if (first.word > 0 && w > 0 && sameWord({first.text, first.word - 1}, {t, w - 1}))
@@ -510,7 +510,7 @@ void TestTexts::typography() {
 // the texts above unnoticed.
 void TestTexts::typographyCatchesSlips_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("designedSpaceRun");
+    QTest::addColumn<int>("spaceRun");
     QTest::addColumn<bool>("clean");
     const auto row = [](const char *name, const QString &text, bool clean, int run = 0) {
         QTest::newRow(name) << text << run << clean;
@@ -549,16 +549,16 @@ void TestTexts::typographyCatchesSlips_data() {
     row("real web site", QStringLiteral("http://www.vork.fr/brax/"), false);
     row("example mailbox", QStringLiteral("zandor@example.org ou vork@example.net"), true);
     row("example web site", QStringLiteral("lisez http://www.example.org/brax/ ici"), true);
-    row("designed run", QStringLiteral("fin !   Zandor, pour le VORK."), true, 3);
-    row("designed run too short", QStringLiteral("fin !  Zandor, pour le VORK."), false, 3);
-    row("second run beside the designed one", QStringLiteral("fin  !   Zandor, pour le VORK."), false, 3);
+    row("the run meant", QStringLiteral("fin !   Zandor, pour le VORK."), true, 3);
+    row("the run meant, too short", QStringLiteral("fin !  Zandor, pour le VORK."), false, 3);
+    row("a second run beside the one meant", QStringLiteral("fin  !   Zandor, pour le VORK."), false, 3);
 }
 
 void TestTexts::typographyCatchesSlips() {
     QFETCH(QString, text);
-    QFETCH(int, designedSpaceRun);
+    QFETCH(int, spaceRun);
     QFETCH(bool, clean);
-    const QString fault = typographyFault({QStringLiteral("case"), text, Origin::Club, designedSpaceRun});
+    const QString fault = typographyFault({QStringLiteral("case"), text, Origin::Club, spaceRun});
     QVERIFY2(fault.isEmpty() == clean, qPrintable(clean ? fault : QStringLiteral("passed")));
 }
 
