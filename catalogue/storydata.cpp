@@ -26,7 +26,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"27,5",
- .comments = u"YAOURT BAVARD CONQUIERT FRIGO PUIS LA GALAXIE STOP QUATRE AUTEURS ZÉRO DISPUTE STOP TSOIN DIT HISTOIRE QUI A BIEN TOURNÉ STOP"},
+ .comments = u"YAOURT BAVARD QUITTE FRIGO CONQUIERT GALAXIE STOP QUATRE AUTEURS ZÉRO DISPUTE STOP TSOIN DIT HISTOIRE BIEN TOURNÉE STOP BRAVO"},
 // 3
 {.title = u"ECOLMAGE.TXT",
  .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"CONSEIL DE CLASSE de première année. Mandragoron : cours de lévitation des navets vivant et drôle, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'est plus reparu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et l'année s'achève sans examen ni remise des prix. Passe en deuxième année, de justesse !"},
+ .comments = u"CONSEIL DE CLASSE de première année. Mandragoron : cours de lévitation des navets vivant et drôle, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -90,7 +90,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"7",
  .state = u"Inachevé",
  .size = u"Environ 240",
- .comments = u"RÉSUMÉ DES FICHIERS PRÉCÉDENTS. Fichier un : Godefroy se réveille à Bourg-Tiède et décide de partir. Fichier deux : il fait ses bagages ; six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il met ses bottes. Fichier sept : il pleut, donc il reste. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il en sorte, nom d'un GRODAX !"},
+ .comments = u"RÉSUMÉ DES FICHIERS PRÉCÉDENTS. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'un GRODAX !"},
 // 11
 {.title = u"Lettres du fantôme",
  .authors = u"Plonk",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"RECETTE DU DRAGON SOUFFLÉ. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est délicieuse. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez lever trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui pour un festin la fiche mal."},
+ .comments = u"RECETTE : DRAGON SOUFFLÉ. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est délicieuse. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui pour un festin la fiche mal."},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -122,7 +122,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"8",
  .state = u"Inachevable...",
  .size = u"330",
- .comments = u"JOURNAL DE BORD de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse ; la coque se referme en accélérant, on perd trois mousses. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas."},
+ .comments = u"JOURNAL DE BORD de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason et devise ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz en ajoute une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas."},
 // 15
 {.title = u"elfamour.doc",
  .authors = u"Elfounett",
@@ -138,7 +138,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"126,8",
- .comments = u"SBROUTZ : Mes chapitres respectent la physique. GROMF : Tes limaces, je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Je lis pas la page douze. Voilà l'épisode III de la Guerre des Limaces, écrit à tour de rôle par deux auteurs qui ne se relisent pas. Ça cogne dur, ça glisse, mais les moitiés ne collent pas, et la fin tombe du ciel : un astéroïde écrase tout le monde, faute d'accord. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
+ .comments = u"SBROUTZ : Mes chapitres respectent la physique. GROMF : Tes limaces, je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Je lis pas la page douze. Voilà l'épisode III de la Guerre des Limaces, écrit à tour de rôle par deux auteurs qui ne se lisent pas. Ça cogne, ça glisse, mais les moitiés ne collent pas, et la fin tombe du ciel : un foutu astéroïde écrase tout le monde, faute d'accord. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su si c'était triste ou drôle, et Sbroutz non plus quand je lui ai demandé. Tsoin dit que les limaces, c'est bavard : ça bave. » Sbroutz a promis à Bleu que le cinquième épisode aurait des escargots, et une fin qu'on comprenne."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus quand je lui ai demandé. Tsoin dit que les limaces, c'est bavard : ça bave. » Sbroutz a répondu qu'une reine limace a bien le droit d'aimer qui elle veut."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -162,7 +162,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la lecture nocturne. Samedi, quinze heures : Krapouchon arrive au garage avec le plan de sa saga en neuf tomes, l'histoire du dragon Grumbulus, amoureux d'une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. Quinze heures dix : Elfounett, à qui l'on a confié la fin, demande à lire le début. Samedi suivant : des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, car Elfounett les trouve touchants. Vingt heures : lecture à voix haute, Krapouchon faisant le dragon et Elfounett la princesse. Vingt-deux heures : Grumbulus essaie une couronne de fleurs et met le feu à la forêt, le garage se tient les côtes. Minuit : le duel final entre le roi elfe et un dragon qui refuse, par politesse, de cracher du feu sur son futur beau-père. Une heure : le dragon épouse la princesse et Krapouchon pleure, d'émotion ou pour ses chapitres coupés. Deux heures, le VORK rend son verdict en cinq points : ",
+     .comments = u"Compte rendu de la lecture nocturne. Samedi, quinze heures : Krapouchon arrive au garage avec le plan d'une saga en neuf tomes, l'histoire du dragon Grumbulus, amoureux d'une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. Quinze heures dix : Elfounett, à qui l'on a confié la fin, demande à lire le début. Samedi suivant : des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, car Elfounett les trouve touchants. Vingt heures : lecture à voix haute, Krapouchon faisant le dragon et Elfounett la princesse. Vingt-deux heures : Grumbulus essaie une couronne de fleurs et met le feu à la forêt, le garage se tient les côtes. Minuit : le duel final entre le roi elfe et un dragon qui refuse, par politesse, de cracher du feu sur son futur beau-père. Une heure : le dragon épouse la princesse et Krapouchon pleure, d'émotion ou pour ses chapitres coupés. Deux heures, le VORK rend son verdict en cinq points : ",
      .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, si suite il y a, elle tiendra en un tome, pas en neuf."},
     // 20
     {.title = u"neurothe.txt",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis trois siècles. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour le contrôle des rêves. Étape quatre : sautez les trois pages de code du chapitre deux, que Zandor dit indispensables. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter même Kroum : du Zandor pur jus. Livré dans sa pochette dessinée au feutre, comme toujours."},
+     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis trois siècles. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette, dessinée au feutre, a déteint sous la pluie : Zandor jure que c'est voulu."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -211,7 +211,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"RAPPORT DE FOUILLES. Objet : une disquette de 1991, premier épisode de la saga des limaces, écrit au lycée par cinq des fondateurs. Contenu : des orcs montés sur des limaces de l'espace, une bataille, une autre bataille, et une phrase de Frelot laissée en plan. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. On le garde sous verre ; on ne le relit pas."},
+     .comments = u"RAPPORT DE FOUILLES. Objet : une disquette de 1991, épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs. Contenu : des orcs montés sur des limaces de l'espace, et un orc qui meurt cinq fois, une par auteur. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -235,7 +235,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Inventaire du grimoire : douze formules de Mandragoron, dont aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, arrivée on ne sait comment. Trois auteurs qui ne se lisent pas, zéro histoire !"},
+     .comments = u"Inventaire du grimoire hanté : douze formules de Mandragoron, dont aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, arrivée seule. Un livre qui récite ses sorts : belle idée, zéro histoire."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -243,7 +243,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Un troll de texte, dit Tsoin. Pas si drôle, dit le club."},
+     .comments = u"On a écrasé la bonne version. Tsoin : un troll de texte."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -267,7 +267,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"DROIT DE RÉPONSE de Sire Bavouil, lu debout sur sa chaise : « Oyez, oyez ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient mieux. Que l'on Nous reproche les majuscules, passe ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons jamais. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
+     .comments = u"DROIT DE RÉPONSE de Sire Bavouil, qui l'exige : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient mieux. Que l'on Nous reproche les majuscules, passe encore ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons JAMAIS. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
 }};
 
 } // namespace vork
