@@ -10,7 +10,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"23,7",
- .comments = u"AVIS DU GRODAX : MOI, LE GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je resonne, il ouvre, et c'est moi qui lui lis MES vers. Il en meurt de peur, moi, de fierté. C'est court, c'est fini : rien à me mettre sous la dent. RESPECT !"},
+ .comments = u"AVIS DU GRODAX : MOI, LE GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini, rien à me mettre sous la dent. RESPECT !"},
 // 1
 {.title = u"Donjon_Bavouil.doc",
  .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -42,7 +42,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"MENU DU BANQUET, servi un samedi, au garage. En entrée, les cailloux en sauce de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, Gurdo en personne, que Mandragoron a fait sortir de sa légende pour tenir les fourneaux. En fromage, la bagarre de Gromf, pour une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat, on sort de table repu."},
+ .comments = u"MENU DU BANQUET, servi un samedi, au garage. En entrée, la soupe d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait sortir de sa légende. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat, on sort de table repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -74,7 +74,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"13,8",
- .comments = u"EN DIRECT DU RING, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, oh là là, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent juste, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+ .comments = u"EN DIRECT DU RING, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
 // 9
 {.title = u"brol_12.txt",
  .authors = u"Brol",
@@ -162,7 +162,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la lecture nocturne. Samedi, quinze heures : Krapouchon arrive au garage avec le plan d'une saga en neuf tomes, l'histoire du dragon Grumbulus, amoureux d'une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. Quinze heures dix : Elfounett, à qui l'on a confié la fin, demande à lire le début. Samedi suivant : des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, car Elfounett les trouve touchants. Vingt heures : lecture à voix haute, Krapouchon faisant le dragon et Elfounett la princesse. Vingt-deux heures : Grumbulus essaie une couronne de fleurs et met le feu à la forêt, le garage se tient les côtes. Minuit : le duel final entre le roi elfe et un dragon qui refuse, par politesse, de cracher du feu sur son futur beau-père. Une heure : le dragon épouse la princesse et Krapouchon pleure, d'émotion ou pour ses chapitres coupés. Deux heures, le VORK rend son verdict en cinq points : ",
+     .comments = u"Compte rendu de la lecture nocturne. Samedi, quinze heures : Krapouchon arrive au garage avec le plan d'une saga en neuf tomes, l'histoire du dragon Grumbulus, qui aime une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. Quinze heures dix : Elfounett, à qui l'on a confié la fin, demande à lire le début. Samedi suivant : des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, car Elfounett les trouve touchants. Vingt heures : lecture à voix haute, Krapouchon faisant le dragon et Elfounett la princesse. Vingt-deux heures : Grumbulus essaie une couronne de fleurs et met le feu à la forêt, le garage se tient les côtes. Minuit : le duel final entre le roi elfe et un dragon qui refuse, par politesse, de cracher du feu sur son futur beau-père. Une heure : le dragon épouse la princesse et Krapouchon pleure, d'émotion ou pour ses chapitres coupés. À deux heures, le VORK rend son verdict en cinq points : ",
      .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, si suite il y a, elle tiendra en un tome, pas en neuf."},
     // 20
     {.title = u"neurothe.txt",
@@ -219,7 +219,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Dictionnaire des rimes de Kroum. GRODAX : thorax, syntaxe, anthrax, borax. Il les a toutes casées dans son ode, sans cheville, et une chute qui vous glace. Lue à la bougie, applaudie à tâtons."},
+     .comments = u"Dictionnaire des rimes de Kroum. GRODAX : thorax, syntaxe, anthrax, borax. Il les a toutes casées dans son ode, sans cheville, avec une chute qui glace. Lue à la chandelle, applaudie à tâtons."},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
