@@ -18,7 +18,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"PROCÈS-VERBAL. Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde le plan ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. Au fond, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : pour une fois c'est voulu, et ça marche. Adopté à main levée, Gromf levant les deux."},
+ .comments = u"Procès-verbal : au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde le plan ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : pour une fois c'est voulu, et ça marche. Adopté à main levée, Gromf levant les deux."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"CONSEIL DE CLASSE de première année. Mandragoron : cours de lévitation des navets vivant et drôle, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets vivant et drôle, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -42,7 +42,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"MENU DU BANQUET, servi un samedi, au garage. En entrée, la soupe d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait sortir de sa légende. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat, on sort de table repu."},
+ .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait sortir de sa légende. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat et on sort de table repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -58,7 +58,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"CHRONOLOGIE. 1992 : Brol promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle dans la suite."},
+ .comments = u"1992 : Brol promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu tout lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle dans la suite."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -74,7 +74,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"13,8",
- .comments = u"EN DIRECT DU RING, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+ .comments = u"En direct du ring, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
 // 9
 {.title = u"brol_12.txt",
  .authors = u"Brol",
@@ -90,7 +90,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"7",
  .state = u"Inachevé",
  .size = u"Environ 240",
- .comments = u"RÉSUMÉ DES FICHIERS PRÉCÉDENTS. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'un GRODAX !"},
+ .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'un GRODAX !"},
 // 11
 {.title = u"Lettres du fantôme",
  .authors = u"Plonk",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"RECETTE : DRAGON SOUFFLÉ. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est délicieuse. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui pour un festin la fiche mal."},
+ .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui, pour un festin, la fiche mal."},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -122,7 +122,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"8",
  .state = u"Inachevable...",
  .size = u"330",
- .comments = u"JOURNAL DE BORD de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason et devise ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz en ajoute une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas."},
+ .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason et devise ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz en ajoute une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas."},
 // 15
 {.title = u"elfamour.doc",
  .authors = u"Elfounett",
@@ -162,7 +162,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la lecture nocturne. Samedi, quinze heures : Krapouchon arrive au garage avec le plan d'une saga en neuf tomes, l'histoire du dragon Grumbulus, qui aime une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. Quinze heures dix : Elfounett, à qui l'on a confié la fin, demande à lire le début. Samedi suivant : des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, car Elfounett les trouve touchants. Vingt heures : lecture à voix haute, Krapouchon faisant le dragon et Elfounett la princesse. Vingt-deux heures : Grumbulus essaie une couronne de fleurs et met le feu à la forêt, le garage se tient les côtes. Minuit : le duel final entre le roi elfe et un dragon qui refuse, par politesse, de cracher du feu sur son futur beau-père. Une heure : le dragon épouse la princesse et Krapouchon pleure, d'émotion ou pour ses chapitres coupés. À deux heures, le VORK rend son verdict en cinq points : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a prudemment confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a commencé au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus essaie une couronne de fleurs et met le feu à la forêt, puis s'est tu pendant le duel final, où le dragon refuse, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
      .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, si suite il y a, elle tiendra en un tome, pas en neuf."},
     // 20
     {.title = u"neurothe.txt",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis trois siècles. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette, dessinée au feutre, a déteint sous la pluie : Zandor jure que c'est voulu."},
+     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette dessinée au feutre a déteint sous la pluie : Zandor jure que c'est fait exprès."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"FEUILLE DE RELAIS ! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page en arrière. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde un dirigeable ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle lentement au-dessus d'un cimetière. Plonk : le texte revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau, qui plante. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Et depuis le sixième, plus personne ne sait à qui c'est le tour."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde un dirigeable ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle lentement au-dessus d'un cimetière. Plonk : le texte revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -211,7 +211,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"RAPPORT DE FOUILLES. Objet : une disquette de 1991, épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs. Contenu : des orcs montés sur des limaces de l'espace, et un orc qui meurt cinq fois, une par auteur. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
+     .comments = u"Rapport de fouilles. Objet : une disquette de 1991, épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs. Contenu : des orcs montés sur des limaces de l'espace, et un orc qui meurt cinq fois, une par auteur. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -227,7 +227,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"AVIS DE PASSAGE. Le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir : le récit s'arrête devant elle. Il ne manque que cette enveloppe pour en faire le plus beau texte du catalogue. Le destinataire est prié de la réclamer à l'auteur."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de vingt ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir : le récit s'arrête devant elle. Il ne manque que cette enveloppe pour en faire le plus beau texte du catalogue. Le destinataire est prié de la réclamer à l'auteur."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -259,7 +259,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"SUJET D'EXAMEN, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : le professeur de lévitation flotte depuis le chapitre trois ; faites-le redescendre. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
+     .comments = u"Sujet d'examen, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : le professeur de lévitation flotte depuis le chapitre trois ; faites-le redescendre. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
@@ -267,7 +267,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"DROIT DE RÉPONSE de Sire Bavouil, qui l'exige : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient mieux. Que l'on Nous reproche les majuscules, passe encore ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons JAMAIS. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
+     .comments = u"Droit de réponse, exigé par Sire Bavouil : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Que l'on Nous reproche les majuscules, passe encore ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons JAMAIS. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
 }};
 
 } // namespace vork
