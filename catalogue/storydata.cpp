@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette dessinée au feutre a déteint sous la pluie : Zandor jure que c'est fait exprès."},
+     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code source du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette dessinée au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -203,7 +203,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil comptent de neuf à dix-sept pieds selon son humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène de l'éternuement, en trois strophes, est la plus drôle qu'on ait lue cette année. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Tsoin jure qu'une ballade sans fin, c'est une balade."},
+     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil comptent de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, est la plus drôle que l'on ait lue cette année. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
