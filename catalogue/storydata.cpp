@@ -58,7 +58,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"1992 : Brol promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu tout lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle dans la suite."},
+ .comments = u"1992 : chez Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde un dirigeable ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle lentement au-dessus d'un cimetière. Plonk : le texte revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus d'un cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
