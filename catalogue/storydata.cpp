@@ -154,7 +154,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Lettre ouverte du Syndicat des morts-vivants de Croûte-sur-Mie : « Nous protestons ! Le nécromant de Maître Tagliatel nous relève à la pâte levée, et nous voilà debout à quatre heures du matin, couverts de farine, à servir des croissants à tout le village. Le récit est bien mené, la boulangerie sent bon, mais la chute est trop cuite : le nécromant se rendort sans raison. Nous exigeons une fin, et notre repos éternel. » Le club soutient les grévistes."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui a ravi le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans fin. Les morts réclament leur repos éternel."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
