@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets vivant et drôle, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours vivant et drôle de lévitation des navets, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
