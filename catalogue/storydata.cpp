@@ -10,7 +10,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"23,7",
- .comments = u"Kroum a enfin fini un texte où le GRODAX ne dévore pas tout le monde à la page deux : il attend la page trois. Vingt-trois kilos de frissons, pardon, 23,7 ko, et des rimes en « -ure » à chaque paragraphe. Agréé VORK, à condition que Kroum sorte un jour de sa cave."},
+ .comments = u"AVIS DU GRODAX : MOI, LE GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini, rien à me mettre sous la dent. RESPECT !"},
 // 1
 {.title = u"Donjon_Bavouil.doc",
  .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -18,7 +18,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"Quatre plumes, un seul donjon, et trois fichiers pour s'y perdre. Sire Bavouil a écrit le premier, où il se décrit sur vingt pages comme le plus beau chevalier du royaume ; Krapouchon a écrit le deuxième, où il ajoute treize dynasties et une carte que personne ne sait lire ; Gromf a écrit le troisième, où tout le monde se tape dessus et où le mot « donjon » prend quatre orthographes. Elfounett a tout relu et ajouté la fin, parce qu'il en faut bien une. 91 ko de bonheur féodal. Agréé VORK !"},
+ .comments = u"Procès-verbal : au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde le plan ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : pour une fois c'est voulu, et ça marche. Adopté à main levée, Gromf levant les deux."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -26,7 +26,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"27,5",
- .comments = u"Un yaourt bavard envahit l'univers depuis un frigo. Quatre auteurs, une seule idée, et elle tient. Agréé VORK, à boire frais."},
+ .comments = u"YAOURT BAVARD QUITTE FRIGO CONQUIERT GALAXIE STOP QUATRE AUTEURS ZÉRO DISPUTE STOP TSOIN DIT HISTOIRE BIEN TOURNÉE STOP BRAVO"},
 // 3
 {.title = u"ECOLMAGE.TXT",
  .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"La parodie d'école de magie, signée par cinq apprentis sorciers dont aucun n'a jamais réussi le moindre sortilège. Mandragoron y enseigne la lévitation des navets, Krapouchon y glisse une guerre de succession de deux cents pages entre deux cours, Brol y écrit une seule réplique (« Non. ») et la défend en séance comme un chef-d'œuvre, Gromf y organise un tournoi de baguettes où les baguettes servent surtout à taper, et Frelot y a laissé un chapitre sur l'assurance des dégâts magiques avant de partir pour de bon. 246 ko sur quatre fichiers : il a fallu deux disquettes et des trésors de patience. Presque agréé VORK, le presque étant réservé au chapitre de Frelot, lu en séance sans que personne ne se réveille."},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours vivant et drôle de lévitation des navets, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -42,7 +42,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"Maître Tagliatel a fourni le menu, Mandragoron les souvenirs d'enfance chez Gurdo, Gromf la bagarre du dessert et Tsoin les chansons à boire. Le résultat : un festin de trolls en deux fichiers et 76 ko, où l'on mange des cailloux en sauce, où la soupe d'orties tient tête à un régiment de chevaliers, et où l'on compte douze recettes que personne au club n'a eu le courage d'essayer. Gurdo, paraît-il, aurait corrigé l'assaisonnement. On sort de la lecture repu et légèrement inquiet pour son estomac. Agréé VORK, avec une mention pour le couplet sur le ragoût de bottes."},
+ .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait sortir de sa légende. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat et on sort de table repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -50,7 +50,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"240",
- .comments = u"L'idée était simple : des elfes dans un monde de réseaux et de néons, avec des limaces de l'espace pour faire bonne mesure. Zandor a branché des câbles dans les oreilles pointues, Elfounett a voulu que les elfes tombent amoureux malgré les câbles, Sbroutz a lâché ses limaces dans le serveur central, et Plonk a envoyé par la poste un chapitre sur papier que personne n'a pu retaper. Résultat : un seul fichier de 240 ko, qui met cinq bonnes minutes à s'ouvrir, plante une fois sur deux et s'arrête au milieu d'un baiser interrompu par une limace. Pour une fois, ce n'est pas Elfounett qui a laissé tomber, et elle le rappelle à chaque réunion. Presque pas VORK : il manque une fin, une relecture et un antivirus."},
+ .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : aucune scène ne tient compte de la précédente. ERREUR FATALE : quatre histoires dans un seul récit, aucune ne démarre, et tout s'arrête au milieu d'un baiser. Conseil du VORK : éteindre, rallumer, et choisir une seule histoire."},
 // 6
 {.title = u"Les Mille et Un Brols",
  .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -58,7 +58,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"Le texte le plus long de Brol, éparpillé en une foule de fichiers de trois lignes, un par idée, un par disquette quand il en restait. Le nombre de fichiers n'a jamais pu être compté : on a écrit « Plein » et on est passé à autre chose. Krapouchon a recousu les morceaux, Pixouli les a numérotés, Kroum a glissé un GRODAX entre deux fichiers pour voir si quelqu'un le remarquerait. Personne ne l'a remarqué. Environ 70 ko au total, à dix ko près, selon les disquettes qui voulaient bien se laisser lire. Commencé aux tout débuts du club, enfin achevé cette année, à la surprise générale. Agréé VORK, avec applaudissements."},
+ .comments = u"1992 : chez Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -66,7 +66,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"Le premier récit du VORK écrit directement en HTML, par Pixouli, évidemment. Un héros qui clique sur des liens pour changer de planète, c'est moderne. On a dû l'imprimer pour le lire en réunion, et les balises étaient imprimées avec. Agréé VORK, et cliquable, en prime !"},
+ .comments = u"Lettre reçue : « Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin, puis de Fin au début, et j'ai tout relu. On s'y promène dans tous les sens sans se perdre. Bravo ! » Pixouli jure qu'il ne l'a pas écrite."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -74,7 +74,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"13,8",
- .comments = u"Treize virgule huit ko de pure bagarre : Krül le barbare affronte une armée, un dragon, puis sa belle-mère, et c'est le troisième combat le plus sanglant. Gromf a le sens du rythme, des coups de hache bien placés et des onomatopées inédites. Il a aussi une orthographe qui ferait pleurer un dictionnaire : « aragné » pour araignée, « dragont » avec un t, et le héros change de nom quatre fois. Elfounett a renoncé à la page deux. On a gardé les fautes, elles font partie de la bataille. Agréé VORK !"},
+ .comments = u"En direct du ring, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
 // 9
 {.title = u"brol_12.txt",
  .authors = u"Brol",
@@ -82,7 +82,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"3,55",
- .comments = u"Trois ko et cinquante-cinq centièmes, soit déjà un roman pour Brol. Un chevalier arrive, voit le dragon, s'en va. Fin. Nous avons débattu deux heures pour savoir si c'était une histoire ou une liste de courses. Verdict : c'est du Brol, et c'est parfait. Agréé VORK, lu en treize secondes."},
+ .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois en trois lignes et le dragon, muet, a le plus beau rôle. Contre : Krapouchon, qui voulait savoir d'où venait le chevalier. Brol a dit « Mouais » : une ovation."},
 // 10
 {.title = u"KRAPSAGA.001",
  .authors = u"Krapouchon, Frelot",
@@ -90,7 +90,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"7",
  .state = u"Inachevé",
  .size = u"Environ 240",
- .comments = u"Premier tome de la saga éternelle de Krapouchon, commencée avec Frelot au temps où le club se réunissait dans un garage. Sept fichiers, de KRAPSAGA.001 à KRAPSAGA.007, pour environ 240 ko, le chiffre exact dépendant de la disquette qu'on arrive à relire. On y trouve quatorze royaumes, quatre prophéties contradictoires, une généalogie sur six pages et un héros qui n'a toujours pas quitté son village. Frelot est parti travailler dans les assurances au milieu du fichier quatre, et son personnage de nain a été assuré tous risques depuis. Krapouchon promet la suite pour l'an prochain, comme chaque année. Presque agréé VORK, en attendant que quelqu'un sorte enfin du village."},
+ .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'un GRODAX !"},
 // 11
 {.title = u"Lettres du fantôme",
  .authors = u"Plonk",
@@ -98,7 +98,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Inachevé",
  .size = u"32,6",
- .comments = u"Plonk, notre membre fantôme, que personne n'a vu en réunion, a envoyé ce récit par la poste, en deux enveloppes. La première renfermait une histoire de revenant qui écrit des lettres à un club d'écrivains, ce qui n'a rassuré personne. La seconde, arrivée trois mois après, s'arrête sur « la suite au prochain courrier ». Nous guettons le facteur. Pixouli a tout retapé en deux fichiers, soit 32,6 ko et quelques crampes. Agréé VORK, par lettre recommandée."},
+ .comments = u"Cher fantôme du manoir, nous avons lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en demandant un rabais. Votre colère est d'une politesse exquise, vos formules de fin de lettre sont à mourir, pardon, et chacune nous a fait hurler de rire. Hélas, la dernière s'arrête au milieu d'une menace. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
 // 12
 {.title = u"Souffle_dragon.wri",
  .authors = u"Maître Tagliatel",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Un dragon qui ne crache plus de feu devient chef pâtissier, et Maître Tagliatel en profite pour donner quarante-deux recettes de soufflés, dont une au fromage de yéti. 158,5 ko sur quatre fichiers, dont deux entiers consacrés à la cuisson. L'intrigue monte, retombe, remonte, comme un soufflé, justement. Presque agréé VORK, le comité ayant lu les quatre fichiers à jeun, ce qui n'était pas prudent."},
+ .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui, pour un festin, la fiche mal."},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -114,7 +114,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"18",
- .comments = u"Sire Bavouil voulait un hymne à sa propre gloire, Tsoin l'a mis en musique. Seize couplets, tous sur la moustache de Sire Bavouil, et un refrain que le club chante à chaque séance, contraint et forcé. L'hymne est inachevé : Sire Bavouil exige un couplet sur sa bravoure, et Tsoin ne trouve aucune rime à « Bavouil » sauf « fenouil », que Maître Tagliatel réclame. 18 ko de paroles. Agréé VORK, à chanter debout."},
+ .comments = u"Rimes à « Bavouil » proposées par Tsoin pour finir l'hymne. Fenouil : refusé, c'est un légume. Trouille : refusé, avec une pâleur suspecte. Andouille : refusé, sans discussion. Seize couplets sur la moustache du héros tiennent debout, et le refrain s'accroche si bien que le garage le sifflote en rangeant les chaises. Il ne manque que la dernière rime, et on s'amuse trop à la chercher pour vouloir la trouver."},
 // 14
 {.title = u"PETONCLE.BAK",
  .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -122,7 +122,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"8",
  .state = u"Inachevable...",
  .size = u"330",
- .comments = u"La saga collective du Capitaine Pétoncle, pirate de l'espace, et de son vaisseau en forme de coquille Saint-Jacques, l'orgueil et le tourment du VORK. Huit fichiers, 330 ko, et toujours pas de fin en vue : chaque fois que quelqu'un approche du dénouement, un autre ajoute une planète. Sbroutz y a lâché des limaces géantes dans la soute, Sire Bavouil a fait du capitaine un chevalier de l'ordre de la Coquille, avec devise et blason, et Krapouchon a greffé une prophétie sur trois générations de pétoncles. Le fichier original s'est perdu dans un déménagement, il ne reste que cette copie de sauvegarde, d'où le .BAK, et personne ne sait ce qui manque. Le capitaine a été tué deux fois, ressuscité trois fois, et s'est marié avec une sirène de Bételgeuse dans le fichier six, mariage oublié dans le fichier sept. Inachevable, de l'aveu de tous, et c'est ce qui plaît. Presque agréé VORK, le presque à cause des trois capitaines Pétoncle qui se croisent dans le même chapitre."},
+ .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas. COCO VEUT UNE FIN !"},
 // 15
 {.title = u"elfamour.doc",
  .authors = u"Elfounett",
@@ -130,7 +130,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"17",
- .comments = u"Elfounett, fidèle à sa réputation, a fini son histoire, et elle nous le fait sentir. Une elfe des bois tombe amoureuse d'un elfe des neiges, leurs familles s'opposent, ils soupirent beaucoup, puis se marient sous un vieux chêne. 17 ko de soupirs, de clair de lune et de cheveux d'argent, sans une seule faute d'orthographe, ce qui a vexé Gromf. Le club a trouvé l'histoire jolie mais trop sage : pas un GRODAX, pas une bagarre, pas une limace. Elfounett a répondu qu'elle au moins finissait ses textes. Personne n'a répondu. Presque agréé VORK."},
+ .comments = u"Note en marge, au crayon gras, de la main de Gromf : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et nous avons bâillé, avec élégance."},
 // 16
 {.title = u"LIMABARB.ASC",
  .authors = u"Sbroutz, Gromf",
@@ -138,7 +138,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"126,8",
- .comments = u"La rencontre inévitable : les limaces de l'espace de Sbroutz contre les barbares de Gromf. Quatre fichiers, 126,8 ko, dont trois de bataille et un de nettoyage, car les limaces laissent des traces. Sbroutz a écrit les chapitres pairs en prenant soin de la physique des vaisseaux, Gromf les impairs en ne prenant soin de rien du tout. On reconnaît tout de suite qui écrit : il suffit de compter les fautes. Achevé quand même, grâce à un astéroïde tombé à point nommé. Presque agréé VORK, limace comprise."},
+ .comments = u"SBROUTZ : Mes chapitres respectent la physique. GROMF : Tes limaces, je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Je lis pas la page douze. Voilà l'épisode III de la Guerre des Limaces, écrit à tour de rôle par deux auteurs qui ne se lisent pas. Ça cogne, ça glisse, mais les moitiés ne collent pas, et la fin tombe du ciel : un foutu astéroïde écrase tout le monde, faute d'accord. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Quatrième épisode de la guerre des limaces de l'espace, et toujours pas la moindre trace d'un autre animal dans l'univers de Sbroutz. Cette fois, les limaces géantes de Gluuurp IV envahissent la station orbitale Mégabave en glissant dans les conduits d'aération, et le héros, le lieutenant Rampon, les repousse avec une cargaison de sel volée au mess des officiers. Le VORK salue l'effort : c'est achevé, c'est en un seul fichier, et 45,6 ko ne font pas peur. Hélas, le mot « visqueux » revient cent treize fois, Brol a compté, et le final où la reine limace épouse le sel par amour nous a laissés perplexes. Presque agréé VORK, donc, en attendant un cinquième épisode où Sbroutz promet des escargots. Nous frémissons déjà."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus quand je lui ai demandé. Tsoin dit que les limaces, c'est bavard : ça bave. » Sbroutz a répondu qu'une reine limace a bien le droit d'aimer qui elle veut."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -154,7 +154,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Un nécromant qui ressuscite les morts à l'aide d'un soufflé au fromage, il fallait l'oser, et Maître Tagliatel l'a osé, en 41,6 ko d'un seul fichier. L'intrigue tient debout, contrairement au soufflé, qui retombe à chaque chapitre et entraîne ses zombies. Le club a apprécié les recettes en marge, moins la sauce béchamel renversée sur la disquette originale. Presque agréé VORK : il manque un peu de sel, et l'auteur nous doit toujours le gratin promis."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui a ravi le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans fin. Les morts réclament leur repos éternel."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -162,8 +162,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Voici l'histoire d'un mariage contre nature : Krapouchon, qui n'a jamais écrit moins de quarante chapitres, et Elfounett, qui n'a jamais laissé filer une virgule. Le premier voulait une saga en neuf tomes sur le dragon Grumbulus, terreur des Montagnes Humides, qui tombe amoureux d'une princesse elfe et doit choisir entre la dévorer et lui écrire des poèmes. La seconde a tranché dans le vif : les neuf tomes sont devenus un seul fichier de 86,2 ko, les batailles de trente pages ont fondu à trois lignes, et les poèmes du dragon sont restés, hélas, car Elfounett les trouve touchants. Le tout est achevé, ce qui est un miracle pour Krapouchon et une habitude pour Elfounett. Il y a des scènes superbes, comme celle où Grumbulus tente de porter une couronne de fleurs et incendie la forêt, ou le duel final entre le père de la princesse et un dragon qui refuse de cracher du feu par politesse. Après une lecture à voix haute qui a duré jusqu'à deux heures du matin, le VORK a rendu son verdict en cinq points : ",
-     .commentsContinued = u"un, c'est agréé VORK à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres coupés ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, la suite, si suite il y a, s'écrira cette fois en une seule année."},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a prudemment confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a commencé au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus essaie une couronne de fleurs et met le feu à la forêt, puis s'est tu pendant le duel final, où le dragon refuse, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
+     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, si suite il y a, elle tiendra en un tome, pas en neuf."},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Dans la mégapole pluvieuse de 2077, un pirate informatique branche son cerveau sur une théière connectée au réseau mondial et découvre que toutes les théières de la planète complotent contre les cafetières. C'est du Zandor pur jus : des néons, de la pluie, des câbles partout et un héros qui parle en hexadécimal quand il est ému. Le texte est achevé, tient en 32,2 ko et en un seul fichier, que l'auteur a daigné ne pas compresser cette fois. Le VORK a tout compris sauf les trois pages de code source glissées au chapitre deux, que Zandor jure indispensables à l'intrigue. Agréé VORK, et servi bien chaud."},
+     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code source du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette dessinée au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -179,7 +179,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Neuf fichiers pour 25,5 ko : Brol a encore découpé son histoire en miettes, une par disquette. Un chevalier, un dragon, un jambon-beurre. Tout y est, sauf la fin, que Brol juge superflue. Agréé VORK."},
+     .comments = u"AVIS DE RECHERCHE. Le chevalier de Brol retourne voir son dragon en semant un jambon-beurre pour retrouver son chemin, et un pigeon en mange la fin. On a ri à chaque miette ; rapportez-nous celle-là."},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -187,7 +187,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Le titre n'est pas une faute de frappe, ou plutôt si, mais Gromf refuse qu'on y touche. Le barbare Krongnak y fend des crânes sur trois fichiers et 77,6 ko, avec une constance qui force le respect et une orthographe qui force le dictionnaire. On compte quatorze batailles, douze haches brisées et une seule phrase sans faute, au chapitre deux, dont Elfounett soupçonne qu'elle a été recopiée ailleurs. L'histoire s'arrête net au milieu d'un assaut, Krongnak levant son arme vers un ennemi dont on ne saura jamais rien. Inachevé, donc, mais sincère. Presque agréé VORK, sous réserve d'un passage au correcteur et d'une fin, même à la hache."},
+     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste : ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, ce sont les plus belles batailles du club, on entend craquer les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes. Donne-lui une fin, même à coups de hache, et je t'offre un dictionnaire. » Gromf a répondu qu'il en avait déjà un, pour caler la table."},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"La grande saga collective du Capitaine Pétoncle, écrite à tour de rôle, chacun reprenant le fichier là où le précédent l'avait laissé, sans le droit de lire plus d'une page en arrière. Le résultat fait 186,9 ko sur cinq fichiers et ne ressemble à rien de connu. Brol lance l'intrigue en quatre lignes, Gromf fait exploser le vaisseau-coquille au bout de deux pages, Tsoin le répare en chanson, Kroum y fait monter le GRODAX en passager clandestin, Plonk envoie son chapitre par la poste avec trois semaines de retard, et Zandor transforme le tout en réalité virtuelle pour ne pas avoir à choisir. Le Capitaine change trois fois de nom, deux fois de jambe de bois et une fois de planète natale. Seul le perroquet reste fidèle. C'est inachevé, et personne ne sait plus à qui c'est le tour. Presque agréé VORK, parce que c'est le nôtre, et que le GRODAX est toujours à bord."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus d'un cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -203,7 +203,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Une ballade en vers, à trois plumes : Sire Bavouil fournit le preux, c'est-à-dire lui-même à peine déguisé, Elfounett fournit la fée qui l'éconduit avec tact, et Tsoin fournit la musique, qu'il chante à chaque réunion avant qu'on ait pu l'en empêcher. Le preux traverse sept royaumes pour offrir une rose à la fée, qui est allergique aux roses. Les vers de Sire Bavouil comptent entre neuf et dix-sept pieds, selon son humeur ; Elfounett les recompte en rouge dans la marge, Tsoin les rallonge avec des tra-la-la. C'est inachevé parce que les trois auteurs ne s'accordent pas sur la fin : Sire Bavouil veut un mariage, Elfounett un refus poli, Tsoin un solo de luth de huit minutes. 19,3 ko d'un seul fichier, mais chaque ko se chante. Agréé VORK, refrain compris."},
+     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil comptent de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, est la plus drôle que l'on ait lue cette année. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -211,7 +211,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Retrouvé par Pixouli sur une disquette de 1991 qui servait de dessous de verre, ce space-opera où des orcs montent des limaces spatiales date des débuts du club, du temps où Frelot écrivait encore avant de partir vendre des assurances. 68,8 ko, un fichier, aucune fin, et des phrases de Gromf datant d'avant son premier dictionnaire. Pas vraiment agréé VORK, mais on le garde par nostalgie."},
+     .comments = u"Rapport de fouilles. Objet : une disquette de 1991, épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs. Contenu : des orcs montés sur des limaces de l'espace, et un orc qui meurt cinq fois, une par auteur. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -219,7 +219,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Kroum a rimé GRODAX avec thorax, syntaxe et anthrax, puis il est allé se coucher, satisfait. Quinze pages de ténèbres en 15,4 ko, achevées et lugubres à souhait. Agréé VORK, les volets fermés."},
+     .comments = u"Dictionnaire des rimes de Kroum. GRODAX : thorax, syntaxe, anthrax, borax. Il les a toutes casées dans son ode, sans cheville, avec une chute qui glace. Lue à la chandelle, applaudie à tâtons."},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
@@ -227,7 +227,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Plonk, que nul n'a jamais vu à une réunion, nous a envoyé par la poste l'histoire d'un facteur fantôme qui distribue le courrier des morts aux vivants, ce qui, venant de lui, ressemble à un aveu. Le manuscrit, tapé à la machine sur du papier pelure, a été ressaisi par Pixouli en deux fichiers ; d'où la taille, environ 60 ko, car personne n'a su dire si les taches de café devaient compter. L'intrigue est belle et triste, le facteur est touchant, et la chute arrivera, promet Plonk, dans une prochaine enveloppe. Elle n'est jamais arrivée. Quasiment agréé VORK, en attendant le timbre suivant ; si vous croisez Plonk, dites-lui que nous aimerions bien connaître la fin, et accessoirement son visage."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de vingt ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir : le récit s'arrête devant elle. Il ne manque que cette enveloppe pour en faire le plus beau texte du catalogue. Le destinataire est prié de la réclamer à l'auteur."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -235,7 +235,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Un grimoire hanté qui récite ses propres sorts, écrit par un apprenti mage, un poète sinistre et un fantôme postal. Mandragoron apporte les formules, Kroum les cadavres, Plonk des enveloppes. Inachevé. Pas vraiment agréé VORK."},
+     .comments = u"Inventaire du grimoire hanté : douze formules de Mandragoron, dont aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, arrivée seule. Un livre qui récite ses sorts : belle idée, zéro histoire."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -243,7 +243,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"L'original est perdu, reste la copie. Ça n'aide en rien."},
+     .comments = u"On a écrasé la bonne version. Tsoin : un troll de texte."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -251,7 +251,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"22,6",
-     .comments = u"Frelot nous jurait une épopée ; c'est un contrat d'assurance incendie où le dragon figure en clause d'exclusion. Inachevé, 22,6 ko de petits caractères. Pas VORK ! Et pas remboursé non plus."},
+     .comments = u"Réponse du VORK à Frelot : « Monsieur, votre épopée nous parvient sous forme d'un contrat incendie où le dragon figure en clause d'exclusion. Sinistre refusé : ceci n'est pas une histoire. »"},
     // 31
     {.title = u"Navets_et_baguettes.rtf",
      .authors = u"Mandragoron",
@@ -259,7 +259,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"Mandragoron poursuit sa parodie des écoles de magie avec l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, où les élèves apprennent à transformer leurs professeurs en navets et les navets en professeurs, sans que personne voie la différence. Le cuisinier de l'école est un troll qui ressemble furieusement à Gurdo, et Mandragoron nie tout. Deux fichiers, 55,6 ko, un examen final qui n'a toujours pas eu lieu. Presque agréé VORK ; la suite est attendue avant la fin du trimestre, ou du millénaire, selon l'humeur de l'auteur."},
+     .comments = u"Sujet d'examen, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : le professeur de lévitation flotte depuis le chapitre trois ; faites-le redescendre. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
@@ -267,7 +267,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Les mémoires de Sire Bavouil, chevalier du VORK et président à vie par décret de lui-même, racontés par l'intéressé à la troisième personne et avec des majuscules partout. En 34,7 ko, il terrasse trois dragons, sauve deux royaumes et préside dix-sept réunions du club, ces dernières étant de loin les plus épiques. Inachevé, car l'auteur n'a pas encore fini de vivre ses propres exploits. Presque agréé VORK ; le club exige un chapitre où le preux perd, une fois, ne serait-ce qu'à la belote."},
+     .comments = u"Droit de réponse, exigé par Sire Bavouil : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Que l'on Nous reproche les majuscules, passe encore ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons JAMAIS. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
 }};
 
 } // namespace vork
