@@ -91,10 +91,11 @@ void TestRosterWindow::content() {
     QCOMPARE(codePoints(entry.biography), biographyLength);
 
     // The club's typography: one paragraph, three full stops for an
-    // ellipsis, straight apostrophes, a space before the high punctuation.
+    // ellipsis, straight apostrophes, a space before the high punctuation (one
+    // space before a run of it, as in "!!!", none inside the run).
     static const QRegularExpression forbidden(
         QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{2026}\\x{2019}\\x{a0}\\x{202f}\"\\\\]"));
-    static const QRegularExpression unspaced(QStringLiteral("\\S[!?:;]"));
+    static const QRegularExpression unspaced(QStringLiteral("[^\\s!?][!?:;]"));
     for (QStringView text : {entry.listName, entry.biography}) {
         QVERIFY2(!text.toString().contains(forbidden), qPrintable(text.toString()));
         const QRegularExpressionMatch bad = unspaced.match(text.toString());
