@@ -74,7 +74,7 @@ PACKAGE_TEST_PACKAGES := $(shell grep -v '^\#' packaging/package-test-packages.t
 
 test-package:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_TEST_PACKAGES)"
-	bash packaging/test-package.sh
+	python3 packaging/test-package.py
 
 # The windows and a message box, as PNGs in docs/, taken on a virtual screen.
 # Its tools are installed here only, through deps with their own list.
