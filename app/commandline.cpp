@@ -74,8 +74,8 @@ CommandLine::Answer refusal(const QString &reason) {
                 QStringLiteral("\nEssayez %1 pour en savoir plus.\n").arg(quoted(QStringLiteral("vork --help")))};
 }
 
-// Qt's display check: without it QApplication aborts with advice to
-// reinstall. Only where Qt goes by X11 or Wayland.
+// Where Qt goes by X11 or Wayland, QApplication aborts without a display,
+// advising a reinstall; Windows and macOS always have theirs.
 bool platformNeedsNamedDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     return true;
@@ -89,7 +89,7 @@ bool platformNeedsNamedDisplay() {
 CommandLine::Answer CommandLine::answer(const QStringList &arguments, bool displayNamed) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == u"-h" || argument == u"--help" || argument == u"-help")
+        if (argument == u"-h" || argument == u"--help")
             return {0, helpText(), {}};
         if (argument == u"--version")
             return {0, programName + u' ' + QStringLiteral(VORK_VERSION) + u'\n', {}};
