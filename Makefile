@@ -97,6 +97,16 @@ bench:
 	cmake --build $(BENCH) -j $(JOBS)
 	bash bench/run $(BENCH)
 
+# The words of the club's texts that neither Debian's French dictionary nor
+# tests/club-words.txt knows, each with where it stands, to add to the list
+# or mend in the text. ALL=1 prints every word the dictionary lacks, to
+# rebuild the list from scratch.
+.PHONY: spelling-words
+
+spelling-words: deps $(BUILD)/CMakeCache.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target tst_texts >/dev/null
+	@VORK_SPELLING_WORDS=$(if $(ALL),all,new) QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/tst_texts
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

@@ -3,6 +3,8 @@
 // Qt Widgets and nothing else: no window services, no translation, no icon.
 // Whatever start-up time and memory vork needs beyond this is its own.
 
+#include "twips.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +17,7 @@ enum class Face { Default, Comic, ComicTitle, SmallFonts };
 struct Control {
     Kind kind;
     const char16_t *caption;
-    QRect twips;
+    vork::TwipsRect twips;
     Face face;
 };
 
@@ -33,10 +35,6 @@ const Control kControls[] = {
     {Kind::Label, u"", {5760, 6000, 255, 975}, Face::Default},
     {Kind::Label, u"", {7680, 6000, 135, 975}, Face::Default},
 };
-
-QRect pixels(QRect twips) {
-    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-}
 
 QFont fontFor(Face face, QFont font) {
     switch (face) {
@@ -68,7 +66,7 @@ int main(int argc, char *argv[]) {
     window.setWindowTitle(QStringLiteral("Tout ce que vous avez toujours voulu savoir sur le VORK !"));
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
-    window.setGeometry(pixels({1185, 1515, 7830, 7005}));
+    window.setGeometry(vork::toPixels(vork::TwipsRect{1185, 1515, 7830, 7005}));
     window.setFixedSize(window.size());
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -88,7 +86,7 @@ int main(int argc, char *argv[]) {
             label->setAutoFillBackground(true);
             widget = label;
         }
-        widget->setGeometry(pixels(control.twips));
+        widget->setGeometry(vork::toPixels(control.twips));
         widget->setFont(fontFor(control.face, widget->font()));
     }
     for (QPushButton *button : window.findChildren<QPushButton *>())

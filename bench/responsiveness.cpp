@@ -43,27 +43,25 @@ struct Opening {
     const char *name;
     const char *button; // in the main window
     WindowId id;
-    const char *window;
 };
 
 const Opening kOpenings[] = {
-    {"roster", "Command1", WindowId::Form2, "Form2"},
-    {"catalogue", "Command3", WindowId::Form3, "Form3"},
-    {"presentation", "Command5", WindowId::Form4, "Form4"},
-    {"figures", "Command6", WindowId::Form5, "Form5"},
+    {"roster", "Command1", WindowId::Form2},
+    {"catalogue", "Command3", WindowId::Form3},
+    {"presentation", "Command5", WindowId::Form4},
+    {"figures", "Command6", WindowId::Form5},
 };
 
 struct ListWindow {
     const char *name;
     WindowId id;
-    const char *window;
     int entries;
     const char *details; // the box drawn last after a selection
 };
 
 const ListWindow kLists[] = {
-    {"roster", WindowId::Form2, "Form2", kRosterSize, "Text1"},
-    {"catalogue", WindowId::Form3, "Form3", kStoryCount, "Text5"},
+    {"roster", WindowId::Form2, kRosterSize, "Text1"},
+    {"catalogue", WindowId::Form3, kStoryCount, "Text5"},
 };
 
 WindowServices *g_services = nullptr;
@@ -75,13 +73,8 @@ struct Figures {
 };
 std::map<std::string, Figures> g_figures;
 
-QWidget *openWindow(const char *name) {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<Form *>(widget);
-        if (form && form->objectName() == QLatin1String(name) && g_services->isLoaded(form->id()))
-            return form;
-    }
-    return nullptr;
+QWidget *openWindow(WindowId id) {
+    return g_services->window(id);
 }
 
 // Once the X server answers this, it has handled every request before it:
@@ -149,13 +142,13 @@ void report(benchmark::State &state, const std::string &kind, const std::string 
 
 // One opening: a click on the menu button until the new window is drawn.
 double timeOpening(const Opening &opening) {
-    QWidget *main = openWindow("Form1");
+    QWidget *main = openWindow(WindowId::Form1);
     QWidget *button = main->findChild<QWidget *>(QLatin1String(opening.button));
     const QPoint at = button->mapTo(main, button->rect().center());
 
     const Clock::time_point started = Clock::now();
     QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    QWidget *window = openWindow(opening.window);
+    QWidget *window = openWindow(opening.id);
     if (!window || !runEventsUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }))
         return -1;
     roundTrip();
@@ -182,7 +175,7 @@ void openBenchmark(benchmark::State &state, const Opening &opening) {
 
 void selectBenchmark(benchmark::State &state, const ListWindow &list, int entry) {
     g_services->showWindow(list.id);
-    QWidget *window = openWindow(list.window);
+    QWidget *window = openWindow(list.id);
     if (!window || !runEventsUntil([&] { return window->windowHandle()->isExposed(); })) {
         state.SkipWithError("the window did not open");
         return;
@@ -225,7 +218,7 @@ int main(int argc, char *argv[]) {
     registerWindows(services);
     services.showWindow(WindowId::Form1);
     if (!runEventsUntil([] {
-            QWidget *main = openWindow("Form1");
+            QWidget *main = openWindow(WindowId::Form1);
             return main && main->windowHandle()->isExposed();
         })) {
         std::fprintf(stderr, "responsiveness: the main window did not show\n");

@@ -6,19 +6,24 @@ namespace vork {
 
 namespace {
 
-constexpr WindowLayout kWindow = {"Form2", u"Les héros du VORK.", {1875, 2280, 6645, 5925}};
+constexpr WindowLayout kWindow = {WindowId::Form2, u"Les héros du VORK.", {1875, 2280, 6645, 5925}};
 
-constexpr std::array<ControlRow, 3> kControls = {{
-    {"List1", ControlKind::List, {}, {120, 120, 2295, 2790}, FontFace::Default, u"Membres du VORK"},
-    {"Command1", ControlKind::Button, u"Quitter", {2640, 120, 3855, 2775}, FontFace::ComicTitle},
-    {"Text1", ControlKind::TextBox, {}, {120, 3120, 6375, 2655}, FontFace::Default, u"Biographie"},
-}};
+enum Control : std::size_t { List1, Command1, Text1 };
+constexpr std::tuple kControls = {
+    ListRow{"List1", {120, 120, 2295, 2790}, u"Membres du VORK"},
+    ButtonRow{"Command1", u"Quitter", {2640, 120, 3855, 2775}, FontFace::ComicTitle},
+    TextBoxRow{"Text1", {120, 3120, 6375, 2655}, u"Biographie"},
+};
+static_assert(std::tuple_size_v<decltype(kControls)> == Text1 + 1);
 
 } // namespace
 
-RosterWindow::RosterWindow(WindowServices &services) : Form(services, WindowId::Form2, kWindow, kControls) {
-    onSelectionChange("List1", [this] { showSelectedBiography(); });
-    onClick("Command1", [this] {
+RosterWindow::RosterWindow(WindowServices &services) : Form(services, kWindow) {
+    const auto controls = createControls(kControls);
+    m_names = std::get<List1>(controls);
+    m_biography = std::get<Text1>(controls);
+    onSelectionChange(m_names, [this] { showSelectedBiography(); });
+    onClick(std::get<Command1>(controls), [this] {
         this->services().unloadWindow(WindowId::Form2);
         this->services().showWindow(WindowId::Form1);
     });
@@ -26,13 +31,13 @@ RosterWindow::RosterWindow(WindowServices &services) : Form(services, WindowId::
 
 void RosterWindow::load() {
     for (const RosterEntry &entry : kRoster)
-        appendItem("List1", entry.listName);
+        appendItem(m_names, entry.listName);
 }
 
 void RosterWindow::showSelectedBiography() {
-    const int index = selectedIndex("List1");
+    const int index = selectedIndex(m_names);
     if (index >= 0 && index < kRosterSize)
-        setText("Text1", kRoster[index].biography);
+        setText(m_biography, kRoster[index].biography);
 }
 
 } // namespace vork

@@ -18,6 +18,9 @@ class RosterWindow : public Form {
 
   private:
     void showSelectedBiography();
+
+    ListBox *m_names = nullptr;
+    QPlainTextEdit *m_biography = nullptr;
 };
 
 } // namespace vork

@@ -3,6 +3,7 @@
 // The club's story catalogue: one entry per story, in list order. The index
 // is the key; the list is never sorted.
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -20,6 +21,9 @@ struct StoryEntry {
     // A critique too long to keep in one literal goes on here; it is shown
     // straight after the first piece, with nothing in between.
     QStringView commentsContinued = {};
+
+    // The critique as it is shown: both pieces, nothing between them.
+    QString fullComments() const { return comments.toString().append(commentsContinued); }
 };
 
 inline constexpr int kStoryCount = 33;

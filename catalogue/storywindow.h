@@ -17,6 +17,14 @@ class StoryWindow : public Form {
 
   private:
     void showSelectedStory();
+
+    ListBox *m_titles = nullptr;
+    QPlainTextEdit *m_authors = nullptr;
+    QLineEdit *m_category = nullptr;
+    QLineEdit *m_files = nullptr;
+    QLineEdit *m_state = nullptr;
+    QPlainTextEdit *m_comments = nullptr;
+    QLineEdit *m_size = nullptr;
 };
 
 } // namespace vork

@@ -10,44 +10,42 @@ constexpr TwipsRect kTextPlace = {120, 120, 6375, 5175};
 constexpr TwipsRect kButtonPlace = {120, 5400, 6375, 375};
 
 // The figures stand 90 twips right of and 210 twips below the presentation.
-constexpr WindowLayout kPresentationWindow = {"Form4", u"Alors c'est quoi le VORK ???", {1755, 1785, 6645, 5925}};
-constexpr WindowLayout kFiguresWindow = {"Form5", u"Tout plein de nombres à la con.", {1845, 1995, 6645, 5925}};
+constexpr WindowLayout kPresentationWindow = {
+    WindowId::Form4, u"Alors c'est quoi le VORK ???", {1755, 1785, 6645, 5925}};
+constexpr WindowLayout kFiguresWindow = {WindowId::Form5, u"Tout plein de nombres à la con.", {1845, 1995, 6645, 5925}};
 
 // The presentation opens with the focus on its button, the figures in the text.
-constexpr std::array<ControlRow, 2> kPresentationControls = {{
-    {"Command1", ControlKind::Button, u"Ah bon c'est ça le VORK...", kButtonPlace, FontFace::Comic},
-    {"Text1", ControlKind::ScrolledTextBox, {}, kTextPlace, FontFace::Default, u"Présentation du VORK"},
-}};
-constexpr std::array<ControlRow, 2> kFiguresControls = {{
-    {"Text1", ControlKind::TextBox, {}, kTextPlace, FontFace::Default, u"Les chiffres du VORK"},
-    {"Command1", ControlKind::Button, u"On s'en fout !!!", kButtonPlace, FontFace::Comic},
-}};
-
-QString presentationText() {
-    QString text;
-    for (QStringView piece : kPresentationPieces)
-        text += piece;
-    return text;
-}
+constexpr std::tuple kPresentationControls = {
+    ButtonRow{"Command1", u"Ah bon c'est ça le VORK...", kButtonPlace, FontFace::Comic},
+    TextBoxRow{"Text1", kTextPlace, u"Présentation du VORK", ScrollBar::Vertical},
+};
+constexpr std::tuple kFiguresControls = {
+    TextBoxRow{"Text1", kTextPlace, u"Les chiffres du VORK"},
+    ButtonRow{"Command1", u"On s'en fout !!!", kButtonPlace, FontFace::Comic},
+};
 
 } // namespace
 
 TextPage *TextPage::presentation(WindowServices &services) {
-    return new TextPage(services, WindowId::Form4, kPresentationWindow, kPresentationControls, presentationText());
+    return (new TextPage(services, kPresentationWindow, presentationText()))->build(kPresentationControls);
 }
 
 TextPage *TextPage::figures(WindowServices &services) {
-    return new TextPage(services, WindowId::Form5, kFiguresWindow, kFiguresControls, kFiguresText.toString());
+    return (new TextPage(services, kFiguresWindow, kFiguresText.toString()))->build(kFiguresControls);
 }
 
-TextPage::TextPage(WindowServices &services, WindowId id, const WindowLayout &window,
-                   std::span<const ControlRow> controls, QString text)
-    : Form(services, id, window, controls), m_text(std::move(text)) {
-    onClick("Command1", [this] { this->services().unloadWindow(this->id()); });
+TextPage::TextPage(WindowServices &services, const WindowLayout &layout, QString text)
+    : Form(services, layout), m_text(std::move(text)) {}
+
+template <class Table> TextPage *TextPage::build(const Table &table) {
+    const auto controls = createControls(table);
+    m_box = std::get<QPlainTextEdit *>(controls);
+    onClick(std::get<QPushButton *>(controls), [this] { services().unloadWindow(id()); });
+    return this;
 }
 
 void TextPage::load() {
-    setText("Text1", m_text);
+    setText(m_box, m_text);
 }
 
 } // namespace vork

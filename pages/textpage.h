@@ -17,10 +17,13 @@ class TextPage : public Form {
     void load() override;
 
   private:
-    TextPage(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls,
-             QString text);
+    TextPage(WindowServices &services, const WindowLayout &layout, QString text);
+
+    // A page's table holds one box and one button, in either tab order.
+    template <class Table> TextPage *build(const Table &table);
 
     const QString m_text;
+    QPlainTextEdit *m_box = nullptr;
 };
 
 } // namespace vork

@@ -39,66 +39,60 @@ QFont fontFor(FontFace face, const QFont &toolkitDefault) {
     return font;
 }
 
-QPlainTextEdit *createTextBox(QWidget *window, bool scrollBar) {
+// What every control gets from its row: its name, its place and its font.
+template <class Widget> Widget *placed(Widget *widget, const char *name, TwipsRect place, FontFace font) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(toPixels(place));
+    widget->setFont(fontFor(font, widget->font()));
+    return widget;
+}
+
+} // namespace
+
+ClickableLabel *createControl(QWidget *window, const LabelRow &row) {
+    auto *label = new ClickableLabel(window);
+    label->setText(row.caption.toString());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return placed(label, row.name, row.place, row.font);
+}
+
+QPushButton *createControl(QWidget *window, const ButtonRow &row) {
+    // Set as plain text: an '&' in a caption is not an access key here.
+    auto *button = new QPushButton(row.caption.toString().replace(QLatin1Char('&'), QLatin1String("&&")), window);
+    return placed(button, row.name, row.place, row.font);
+}
+
+ListBox *createControl(QWidget *window, const ListRow &row) {
+    auto *list = new ListBox(window);
+    list->setAccessibleName(row.accessibleName.toString());
+    return placed(list, row.name, row.place, FontFace::Default);
+}
+
+QLineEdit *createControl(QWidget *window, const TextLineRow &row) {
+    auto *line = new QLineEdit(window);
+    line->setReadOnly(true);
+    line->setAccessibleName(row.accessibleName.toString());
+    return placed(line, row.name, row.place, FontFace::Default);
+}
+
+QPlainTextEdit *createControl(QWidget *window, const TextBoxRow &row) {
     auto *box = new QPlainTextEdit(window);
     // Read-only resets the interaction flags to the mouse alone; the keyboard
     // caret is wanted too, so that moving it scrolls a box without a bar.
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    box->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(row.scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->setTabChangesFocus(true);
-    return box;
-}
-
-QWidget *createWidget(QWidget *window, const ControlRow &row) {
-    const QString caption = row.caption.toString();
-    switch (row.kind) {
-    case ControlKind::Label: {
-        auto *label = new ClickableLabel(window);
-        label->setText(caption);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setAutoFillBackground(true);
-        return label;
-    }
-    case ControlKind::Button: {
-        auto *button = new QPushButton(window);
-        // Set as plain text: an '&' in a caption is not an access key here.
-        button->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
-        button->setAutoDefault(false);
-        return button;
-    }
-    case ControlKind::List:
-        return new ListBox(window);
-    case ControlKind::TextLine: {
-        auto *line = new QLineEdit(window);
-        line->setReadOnly(true);
-        return line;
-    }
-    case ControlKind::TextBox:
-        return createTextBox(window, false);
-    case ControlKind::ScrolledTextBox:
-        return createTextBox(window, true);
-    }
-    return nullptr;
-}
-
-} // namespace
-
-QWidget *createControl(QWidget *window, const ControlRow &row) {
-    QWidget *widget = createWidget(window, row);
-    widget->setObjectName(QLatin1String(row.name));
-    widget->setGeometry(toPixels(row.place));
-    widget->setFont(fontFor(row.font, widget->font()));
-    if (!row.accessibleName.isEmpty())
-        widget->setAccessibleName(row.accessibleName.toString());
-    return widget;
+    box->setAccessibleName(row.accessibleName.toString());
+    return placed(box, row.name, row.place, FontFace::Default);
 }
 
 void dressWindow(QWidget *window, const WindowLayout &layout) {
-    window->setObjectName(QLatin1String(layout.name));
+    window->setObjectName(QLatin1String(windowName(layout.id)));
     window->setWindowTitle(layout.caption.toString());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);

@@ -3,19 +3,22 @@
 #include "clickablelabel.h"
 #include "listbox.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace vork {
 
-Form::Form(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls)
-    : m_services(services), m_id(id) {
-    dressWindow(this, window);
+Form::Form(WindowServices &services, const WindowLayout &layout) : m_services(services), m_id(layout.id) {
+    dressWindow(this, layout);
+}
+
+void Form::arrangeControls() {
+    // The controls were made in tab order; the focus passes only among
+    // those that take it.
     QWidget *previous = nullptr;
-    for (const ControlRow &row : controls) {
-        QWidget *widget = createControl(this, row);
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previous)
                 setTabOrder(previous, widget);
@@ -24,7 +27,7 @@ Form::Form(WindowServices &services, WindowId id, const WindowLayout &window, st
     }
     // Labels lie beneath the buttons: where both cover a point, the button
     // is drawn and takes the click.
-    for (QAbstractButton *button : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         button->raise();
 }
 
@@ -42,57 +45,39 @@ void Form::disconnectHandlers() {
         child->disconnect(this);
 }
 
-void Form::onClick(const char *name, std::function<void()> handler) {
-    QWidget *widget = control(name);
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        connect(button, &QAbstractButton::clicked, this, std::move(handler));
-    else if (auto *label = qobject_cast<ClickableLabel *>(widget))
-        connect(label, &ClickableLabel::clicked, this, std::move(handler));
-    else
-        qFatal("%s has no click", name);
+void Form::onClick(QPushButton *button, std::function<void()> handler) {
+    connect(button, &QPushButton::clicked, this, std::move(handler));
 }
 
-void Form::onSelectionChange(const char *name, std::function<void()> handler) {
-    auto *list = qobject_cast<ListBox *>(control(name));
-    Q_ASSERT(list);
+void Form::onClick(ClickableLabel *label, std::function<void()> handler) {
+    connect(label, &ClickableLabel::clicked, this, std::move(handler));
+}
+
+void Form::onSelectionChange(ListBox *list, std::function<void()> handler) {
     connect(list, &QListWidget::itemSelectionChanged, this, std::move(handler));
 }
 
-void Form::appendItem(const char *name, QStringView line) {
-    auto *list = qobject_cast<ListBox *>(control(name));
-    Q_ASSERT(list);
+void Form::appendItem(ListBox *list, QStringView line) {
     list->addItem(line.toString());
 }
 
-int Form::selectedIndex(const char *name) const {
-    auto *list = qobject_cast<ListBox *>(control(name));
-    Q_ASSERT(list);
+int Form::selectedIndex(const ListBox *list) {
     return list->selectedIndex();
 }
 
-void Form::setText(const char *name, QStringView text) {
-    QWidget *widget = control(name);
-    if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
-        box->setPlainText(text.toString());
-    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
-        line->setText(text.toString());
-        line->setCursorPosition(0);
-    } else {
-        qFatal("%s holds no text", name);
-    }
+void Form::setText(QPlainTextEdit *box, QStringView text) {
+    box->setPlainText(text.toString());
+}
+
+void Form::setText(QLineEdit *line, QStringView text) {
+    line->setText(text.toString());
+    line->setCursorPosition(0);
 }
 
 void Form::closeEvent(QCloseEvent *event) {
     // The close box unloads the window, as unload window does.
     event->accept();
     m_services.unloadWindow(m_id);
-}
-
-QWidget *Form::control(const char *name) const {
-    auto *widget = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    if (!widget)
-        qFatal("%s has no control %s", qPrintable(objectName()), name);
-    return widget;
 }
 
 } // namespace vork

@@ -1,9 +1,10 @@
 #pragma once
 
-// A window of the program, built from its table of controls. The windows
-// themselves speak only in the terms of that table (a click on "Command1",
-// a line appended to "List1", the text of "Text5"); this class is what turns
-// those into widgets.
+// A window of the program, built from its table of controls. The window
+// gets its controls back once, each as the widget its row describes, and
+// wires and fills them through the few operations below: a click, a change
+// of selection, a line appended to a list, the text of a box. A wrong
+// control is a compile error, not a surprise when the window first opens.
 
 #include "controls.h"
 #include "windowservices.h"
@@ -11,7 +12,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <span>
+#include <tuple>
 
 namespace vork {
 
@@ -19,7 +20,7 @@ class Form : public QWidget {
     Q_OBJECT
 
   public:
-    Form(WindowServices &services, WindowId id, const WindowLayout &window, std::span<const ControlRow> controls);
+    Form(WindowServices &services, const WindowLayout &layout);
 
     WindowId id() const { return m_id; }
 
@@ -35,19 +36,30 @@ class Form : public QWidget {
   protected:
     WindowServices &services() const { return m_services; }
 
-    void onClick(const char *control, std::function<void()> handler);
-    void onSelectionChange(const char *list, std::function<void()> handler);
+    // Builds the table's controls in tab order and gives them back, each as
+    // its own widget type, in the order of the table.
+    template <class... Rows> auto createControls(const std::tuple<Rows...> &table) {
+        auto controls =
+            std::apply([this](const Rows &...row) { return std::tuple{createControl(this, row)...}; }, table);
+        arrangeControls();
+        return controls;
+    }
 
-    void appendItem(const char *list, QStringView line);
-    int selectedIndex(const char *list) const;
+    void onClick(QPushButton *button, std::function<void()> handler);
+    void onClick(ClickableLabel *label, std::function<void()> handler);
+    void onSelectionChange(ListBox *list, std::function<void()> handler);
+
+    static void appendItem(ListBox *list, QStringView line);
+    static int selectedIndex(const ListBox *list);
 
     // Replaces the whole text of a box and shows it from its start.
-    void setText(const char *box, QStringView text);
+    static void setText(QPlainTextEdit *box, QStringView text);
+    static void setText(QLineEdit *line, QStringView text);
 
     void closeEvent(QCloseEvent *event) override;
 
   private:
-    QWidget *control(const char *name) const;
+    void arrangeControls();
 
     WindowServices &m_services;
     const WindowId m_id;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Every place and size in the program is written in twips, 1440 to the inch.
-// At 96 dots per inch that is 15 twips to a logical pixel; this is the only
-// place that knows it.
+// At 96 dots per inch that is 15 twips to a logical pixel. twipsToPixels() is
+// the one conversion: the windows, the tests and the benchmark all go
+// through it.
 
 #include <QPoint>
 #include <QRect>

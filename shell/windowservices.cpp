@@ -20,13 +20,11 @@ void WindowServices::registerWindow(WindowId id, Factory factory) {
 }
 
 void WindowServices::showWindow(WindowId id) {
+    const auto factory = m_factories.find(id);
+    if (factory == m_factories.end())
+        qFatal("%s was shown but never registered", windowName(id));
     QPointer<Form> &window = m_windows[id];
     if (!window) {
-        const auto factory = m_factories.find(id);
-        if (factory == m_factories.end()) {
-            m_windows.erase(id);
-            return;
-        }
         window = factory->second(*this);
         window->load();
         window->focusFirstControl();
@@ -53,9 +51,9 @@ void WindowServices::unloadWindow(WindowId id) {
     endIfNoWindowLeft();
 }
 
-bool WindowServices::isLoaded(WindowId id) const {
+Form *WindowServices::window(WindowId id) const {
     const auto found = m_windows.find(id);
-    return found != m_windows.end() && found->second;
+    return found != m_windows.end() ? found->second.data() : nullptr;
 }
 
 void WindowServices::endIfNoWindowLeft() {

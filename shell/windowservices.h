@@ -10,6 +10,8 @@
 // left when control is back in the event loop, so a handler that unloads its
 // window and then shows another keeps the program alive.
 
+#include "windowid.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +23,6 @@
 namespace vork {
 
 class Form;
-
-enum class WindowId { Form1, Form2, Form3, Form4, Form5 };
 
 enum class MessageStyle { Ok = 0, YesNo = 4 };
 
@@ -47,9 +47,14 @@ class WindowServices : public QObject {
 
     void registerWindow(WindowId id, Factory factory);
 
+    // Showing a window that was never registered is a mistake of the
+    // program's own making: it stops there, loudly.
     void showWindow(WindowId id);
     void unloadWindow(WindowId id);
-    bool isLoaded(WindowId id) const;
+    // The window with that id, or null when it is not loaded. A window that
+    // was unloaded is gone at once, even before Qt deletes it.
+    Form *window(WindowId id) const;
+    bool isLoaded(WindowId id) const { return window(id) != nullptr; }
 
     // Modal to the whole program; no icon; the first button is the default.
     // An OK box answers OK however it is closed; a Yes/No box Yes or No.

@@ -69,23 +69,23 @@ void TestDesktopIdentity::cleanup() {
 
 void TestDesktopIdentity::everyWindowShowsTheProgramIcon_data() {
     QTest::addColumn<QByteArray>("button"); // on the main window, none for itself
-    QTest::addColumn<QByteArray>("window");
-    QTest::newRow("main window") << QByteArray() << QByteArray("Form1");
-    QTest::newRow("roster") << QByteArray("Command1") << QByteArray("Form2");
-    QTest::newRow("catalogue") << QByteArray("Command3") << QByteArray("Form3");
-    QTest::newRow("presentation") << QByteArray("Command5") << QByteArray("Form4");
-    QTest::newRow("figures") << QByteArray("Command6") << QByteArray("Form5");
+    QTest::addColumn<WindowId>("window");
+    QTest::newRow("main window") << QByteArray() << WindowId::Form1;
+    QTest::newRow("roster") << QByteArray("Command1") << WindowId::Form2;
+    QTest::newRow("catalogue") << QByteArray("Command3") << WindowId::Form3;
+    QTest::newRow("presentation") << QByteArray("Command5") << WindowId::Form4;
+    QTest::newRow("figures") << QByteArray("Command6") << WindowId::Form5;
 }
 
 void TestDesktopIdentity::everyWindowShowsTheProgramIcon() {
     QFETCH(QByteArray, button);
-    QFETCH(QByteArray, window);
+    QFETCH(WindowId, window);
     Program program;
     QWidget *main = program.start();
     QVERIFY(main);
     if (!button.isEmpty())
         clickOn(main, button.constData());
-    QWidget *shown = program.waitForWindow(window.constData());
+    QWidget *shown = program.waitForWindow(window);
     QVERIFY(shown);
     verifyProgramIcon(shown->windowIcon());
     if (QTest::currentTestFailed())

@@ -105,8 +105,8 @@ class TestLifetimes : public QObject {
   private:
     // The state a row's cycles start from and come back to.
     bool prepare(Cycle cycle);
-    bool runCycle(Cycle cycle, const QString &window, const QString &opener, int index);
-    QWidget *open(const QString &opener, const QString &window);
+    bool runCycle(Cycle cycle, WindowId window, const QString &opener, int index);
+    QWidget *open(const QString &opener, WindowId window);
     qint64 heapOfOneWindow();
 
     std::unique_ptr<Program> m_program;
@@ -137,30 +137,30 @@ void TestLifetimes::cleanup() {
 
 void TestLifetimes::cyclesLeaveNothingBehind_data() {
     QTest::addColumn<Cycle>("cycle");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("opener"); // the main window's button that opens it
 
     const struct {
         const char *name;
-        const char *window;
-    } windows[] = {{"roster", "Form2"}, {"catalogue", "Form3"}, {"presentation", "Form4"}, {"figures", "Form5"}};
+        WindowId window;
+    } windows[] = {{"roster", WindowId::Form2},
+                   {"catalogue", WindowId::Form3},
+                   {"presentation", WindowId::Form4},
+                   {"figures", WindowId::Form5}};
     for (int i = 0; i < 4; ++i) {
         QTest::addRow("%s, own button", windows[i].name) << Cycle::OwnButton << windows[i].window << kMenuButtons.at(i);
         QTest::addRow("%s, close box", windows[i].name) << Cycle::CloseBox << windows[i].window << kMenuButtons.at(i);
     }
-    QTest::newRow("main window, close box") << Cycle::MainCloseBox << "Form1"
-                                            << "Command1";
-    QTest::newRow("quit sequence answered No") << Cycle::QuitAnsweredNo << "Form1"
-                                               << "Command2";
-    QTest::newRow("quit sequence answered No, real box") << Cycle::QuitAnsweredNoRealBox << "Form1"
-                                                         << "Command2";
-    QTest::newRow("quit sequence answered Yes") << Cycle::QuitAnsweredYes << "Form1"
-                                                << "Command2";
+    QTest::newRow("main window, close box") << Cycle::MainCloseBox << WindowId::Form1 << "Command1";
+    QTest::newRow("quit sequence answered No") << Cycle::QuitAnsweredNo << WindowId::Form1 << "Command2";
+    QTest::newRow("quit sequence answered No, real box")
+        << Cycle::QuitAnsweredNoRealBox << WindowId::Form1 << "Command2";
+    QTest::newRow("quit sequence answered Yes") << Cycle::QuitAnsweredYes << WindowId::Form1 << "Command2";
 }
 
 void TestLifetimes::cyclesLeaveNothingBehind() {
     QFETCH(Cycle, cycle);
-    QFETCH(QString, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, opener);
 
 #ifndef VORK_ASAN
@@ -203,7 +203,7 @@ bool TestLifetimes::prepare(Cycle cycle) {
     case Cycle::CloseBox:
         return true;
     case Cycle::MainCloseBox:
-        return open(QStringLiteral("Command1"), QStringLiteral("Form2"));
+        return open(QStringLiteral("Command1"), WindowId::Form2);
     case Cycle::QuitAnsweredNoRealBox:
         m_program->services().setMessageBoxScript({});
         [[fallthrough]];
@@ -211,7 +211,7 @@ bool TestLifetimes::prepare(Cycle cycle) {
     case Cycle::QuitAnsweredYes:
         // Every window open while the Quit button is pressed.
         for (int i = 0; i < 4; ++i) {
-            if (!open(kMenuButtons.at(i), QStringLiteral("Form%1").arg(i + 2)))
+            if (!open(kMenuButtons.at(i), kAllWindows[i + 1]))
                 return false;
         }
         return true;
@@ -219,7 +219,7 @@ bool TestLifetimes::prepare(Cycle cycle) {
     return false;
 }
 
-bool TestLifetimes::runCycle(Cycle cycle, const QString &window, const QString &opener, int index) {
+bool TestLifetimes::runCycle(Cycle cycle, WindowId window, const QString &opener, int index) {
     const QStringList before = m_program->openWindows();
     switch (cycle) {
     case Cycle::OwnButton:
@@ -236,23 +236,23 @@ bool TestLifetimes::runCycle(Cycle cycle, const QString &window, const QString &
         break;
     }
     case Cycle::MainCloseBox:
-        closeBox(m_program->window("Form1"));
-        if (m_program->window("Form1"))
+        closeBox(m_program->window(WindowId::Form1));
+        if (m_program->window(WindowId::Form1))
             return false;
-        clickOn(m_program->window("Form2"), "Command1"); // builds the main window anew
-        if (!open(QStringLiteral("Command1"), QStringLiteral("Form2")))
+        clickOn(m_program->window(WindowId::Form2), "Command1"); // builds the main window anew
+        if (!open(QStringLiteral("Command1"), WindowId::Form2))
             return false;
         break;
     case Cycle::QuitAnsweredNo:
         // Yes to the questions before the one this cycle stops at.
         m_script = QList<MessageAnswer>(index % 5, MessageAnswer::Yes) << MessageAnswer::No;
-        clickOn(m_program->window("Form1"), qPrintable(opener));
+        clickOn(m_program->window(WindowId::Form1), qPrintable(opener));
         if (!m_script.isEmpty())
             return false;
         break;
     case Cycle::QuitAnsweredNoRealBox: {
         BoxAnswerer answerer({Answer::No});
-        clickOn(m_program->window("Form1"), qPrintable(opener));
+        clickOn(m_program->window(WindowId::Form1), qPrintable(opener));
         if (!answerer.done() || answerer.seen().size() != 1)
             return false;
         break;
@@ -260,14 +260,14 @@ bool TestLifetimes::runCycle(Cycle cycle, const QString &window, const QString &
     case Cycle::QuitAnsweredYes: {
         const int ends = m_program->endCount();
         m_script = QList<MessageAnswer>(5, MessageAnswer::Yes) << MessageAnswer::Ok;
-        clickOn(m_program->window("Form1"), qPrintable(opener));
+        clickOn(m_program->window(WindowId::Form1), qPrintable(opener));
         if (!QTest::qWaitFor([&] { return m_program->endCount() == ends + 1; }, 1000))
             return false;
         // As start-up does, without waiting for the window the next click
         // is sent through.
         m_program->services().showWindow(WindowId::Form1);
         settle();
-        if (!m_program->window("Form1") || !prepare(cycle))
+        if (!m_program->window(WindowId::Form1) || !prepare(cycle))
             return false;
         break;
     }
@@ -276,17 +276,17 @@ bool TestLifetimes::runCycle(Cycle cycle, const QString &window, const QString &
     return m_program->openWindows() == before;
 }
 
-QWidget *TestLifetimes::open(const QString &opener, const QString &window) {
-    QWidget *main = m_program->window("Form1");
+QWidget *TestLifetimes::open(const QString &opener, WindowId window) {
+    QWidget *main = m_program->window(WindowId::Form1);
     if (!main)
         return nullptr;
     clickOn(main, qPrintable(opener));
     // Shown and drawn by the time the click is over, as a rule: waiting
     // for it would sleep 10 ms a cycle for nothing.
-    QWidget *opened = m_program->window(qPrintable(window));
+    QWidget *opened = m_program->window(window);
     if (opened && opened->windowHandle() && opened->windowHandle()->isExposed())
         return opened;
-    return m_program->waitForWindow(qPrintable(window));
+    return m_program->waitForWindow(window);
 }
 
 #ifndef VORK_ASAN
@@ -295,7 +295,7 @@ QWidget *TestLifetimes::open(const QString &opener, const QString &window) {
 qint64 TestLifetimes::heapOfOneWindow() {
     qint64 smallest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 4; ++i) {
-        const QString window = QStringLiteral("Form%1").arg(i + 2);
+        const WindowId window = kAllWindows[i + 1];
         // Once first, so that what it loads for good is not counted.
         QWidget *opened = open(kMenuButtons.at(i), window);
         if (!opened)

@@ -158,36 +158,32 @@ void TestMainWindow::tabWalksTheSixButtons() {
 
 void TestMainWindow::spacePressesTheFocusedButton() {
     pressKey(m_main, Qt::Key_Space);
-    QVERIFY(m_program->waitForWindow("Form2"));
+    QVERIFY(m_program->waitForWindow(WindowId::Form2));
     QVERIFY(m_main->isVisible());
 }
 
 void TestMainWindow::menuButtons_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("roster") << "Command1"
-                            << "Form2";
-    QTest::newRow("stories") << "Command3"
-                             << "Form3";
-    QTest::newRow("presentation") << "Command5"
-                                  << "Form4";
-    QTest::newRow("figures") << "Command6"
-                             << "Form5";
+    QTest::addColumn<WindowId>("target");
+    QTest::newRow("roster") << "Command1" << WindowId::Form2;
+    QTest::newRow("stories") << "Command3" << WindowId::Form3;
+    QTest::newRow("presentation") << "Command5" << WindowId::Form4;
+    QTest::newRow("figures") << "Command6" << WindowId::Form5;
 }
 
 void TestMainWindow::menuButtons() {
     QFETCH(QString, button);
-    QFETCH(QString, target);
+    QFETCH(WindowId, target);
 
     clickOn(m_main, qPrintable(button));
-    QWidget *opened = m_program->waitForWindow(qPrintable(target));
+    QWidget *opened = m_program->waitForWindow(target);
     QVERIFY(opened);
     QVERIFY(m_main->isVisible());
-    QCOMPARE(m_program->openWindows(), (QStringList{QStringLiteral("Form1"), target}));
+    QCOMPARE(m_program->openWindows(), (QStringList{QStringLiteral("Form1"), QLatin1String(windowName(target))}));
 
     // A second click brings the same window; nothing is built twice.
     clickOn(m_main, qPrintable(button));
-    QCOMPARE(m_program->window(qPrintable(target)), opened);
+    QCOMPARE(m_program->window(target), opened);
     QCOMPARE(QApplication::topLevelWidgets().size(), 2);
 }
 
@@ -306,14 +302,16 @@ void TestMainWindow::closeBox() {
         clickOn(m_main, qPrintable(button));
 
     vork::test::closeBox(m_main);
-    QVERIFY(!m_program->window("Form1"));
+    QVERIFY(!m_program->window(WindowId::Form1));
     QVERIFY(m_boxes.isEmpty());
     QTest::qWait(20);
     // The other windows stay, and the program ends with the last of them.
     QCOMPARE(m_program->openWindows().size(), others.size());
-    for (const QString &name : m_program->openWindows()) {
+    for (WindowId id : kAllWindows) {
+        if (!m_program->window(id))
+            continue;
         QCOMPARE(m_program->endCount(), 0);
-        vork::test::closeBox(m_program->window(qPrintable(name)));
+        vork::test::closeBox(m_program->window(id));
     }
     QTRY_COMPARE(m_program->endCount(), 1);
 }

@@ -67,7 +67,7 @@ class TestRosterWindow : public ProgramTestCase {
 
 QWidget *TestRosterWindow::openRoster() {
     clickOn(m_main, "Command1");
-    return m_program->waitForWindow("Form2");
+    return m_program->waitForWindow(WindowId::Form2);
 }
 
 void TestRosterWindow::content_data() {
@@ -418,7 +418,7 @@ void TestRosterWindow::showingAgainKeepsTheWindow() {
     QCOMPARE(selectedLine(list), 4);
 
     clickOn(m_main, "Command1");
-    QCOMPARE(m_program->window("Form2"), roster.data());
+    QCOMPARE(m_program->window(WindowId::Form2), roster.data());
     QVERIFY(roster->isVisible());
     QCOMPARE(list->count(), kRosterSize);
     QCOMPARE(selectedLine(list), 4);
@@ -433,7 +433,7 @@ void TestRosterWindow::closeBoxThenReopenGivesAFreshWindow() {
 
     closeBox(roster);
     QVERIFY(roster.isNull());
-    QVERIFY(!m_program->window("Form2"));
+    QVERIFY(!m_program->window(WindowId::Form2));
     QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});
     QCOMPARE(m_program->endCount(), 0);
 
@@ -468,8 +468,8 @@ void TestRosterWindow::quitterBringsBackTheMainWindow() {
 
     clickOn(roster, "Command1");
     QVERIFY(roster.isNull());
-    QVERIFY(!m_program->window("Form2"));
-    QCOMPARE(m_program->window("Form1"), main.data());
+    QVERIFY(!m_program->window(WindowId::Form2));
+    QCOMPARE(m_program->window(WindowId::Form1), main.data());
     QVERIFY(main->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), main.data());
     QTest::qWait(20);
@@ -488,7 +488,7 @@ void TestRosterWindow::quitterRebuildsAClosedMainWindow() {
 
     clickOn(roster, "Command1");
     QVERIFY(roster.isNull());
-    QWidget *main = m_program->waitForWindow("Form1");
+    QWidget *main = m_program->waitForWindow(WindowId::Form1);
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});

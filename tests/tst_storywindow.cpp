@@ -92,7 +92,7 @@ class TestStoryWindow : public ProgramTestCase {
 
 QWidget *TestStoryWindow::openCatalogue() {
     clickOn(m_main, "Command3");
-    return m_program->waitForWindow("Form3");
+    return m_program->waitForWindow(WindowId::Form3);
 }
 
 void TestStoryWindow::content_data() {
@@ -466,7 +466,7 @@ void TestStoryWindow::showingAgainKeepsTheWindow() {
     clickLine(list, 6);
 
     clickOn(m_main, "Command3");
-    QCOMPARE(m_program->window("Form3"), catalogue.data());
+    QCOMPARE(m_program->window(WindowId::Form3), catalogue.data());
     QVERIFY(catalogue->isVisible());
     QCOMPARE(list->count(), kStoryCount);
     QCOMPARE(selectedLine(list), 6);
@@ -493,7 +493,7 @@ void TestStoryWindow::closingLeavesTheMainWindow() {
         clickOn(catalogue, "Command1");
     QVERIFY(catalogue.isNull());
     QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});
-    QCOMPARE(m_program->window("Form1"), main.data());
+    QCOMPARE(m_program->window(WindowId::Form1), main.data());
     QVERIFY(main->isVisible());
     QTest::qWait(20);
     QCOMPARE(m_program->endCount(), 0);

@@ -29,7 +29,7 @@ enum class Page { Presentation, Figures };
 
 // What each page looks like, in twips as the windows' tables give them.
 struct PageCase {
-    const char *window;
+    WindowId window;
     const char *opener; // the main window's button that shows it
     QStringView caption;
     int left, top;
@@ -41,9 +41,9 @@ struct PageCase {
 };
 
 constexpr std::array<PageCase, 2> kPages = {{
-    {"Form4", "Command5", u"Alors c'est quoi le VORK ???", 1755, 1785, u"Ah bon c'est ça le VORK...", true, "Command1",
-     "Text1", 3431},
-    {"Form5", "Command6", u"Tout plein de nombres à la con.", 1845, 1995, u"On s'en fout !!!", false, "Text1",
+    {WindowId::Form4, "Command5", u"Alors c'est quoi le VORK ???", 1755, 1785, u"Ah bon c'est ça le VORK...", true,
+     "Command1", "Text1", 3431},
+    {WindowId::Form5, "Command6", u"Tout plein de nombres à la con.", 1845, 1995, u"On s'en fout !!!", false, "Text1",
      "Command1", 956},
 }};
 
@@ -57,13 +57,6 @@ Page other(Page page) {
 int px(int twips) {
     Q_ASSERT(twips % 15 == 0);
     return twips / 15;
-}
-
-QString presentationText() {
-    QString text;
-    for (QStringView piece : kPresentationPieces)
-        text += piece;
-    return text;
 }
 
 QString expectedText(Page page) {
@@ -374,7 +367,8 @@ void TestTextPages::opensWithTheWholeTextFromItsStart() {
     QFETCH(Page, page);
     QWidget *window = open(page);
     QVERIFY(window);
-    QCOMPARE(m_program->openWindows(), (QStringList{QStringLiteral("Form1"), QLatin1String(info(page).window)}));
+    QCOMPARE(m_program->openWindows(),
+             (QStringList{QStringLiteral("Form1"), QLatin1String(windowName(info(page).window))}));
 
     QPlainTextEdit *text = textBox(window);
     QCOMPARE(text->toPlainText(), expectedText(page));
@@ -445,7 +439,7 @@ void TestTextPages::keysOnTheButton() {
     pressKey(window, key);
     QCOMPARE(m_program->window(info(page).window) != nullptr, !closes);
     QCOMPARE(window.isNull(), closes);
-    QVERIFY(m_program->window("Form1"));
+    QVERIFY(m_program->window(WindowId::Form1));
 }
 
 // --- Reading, never writing ---
@@ -532,7 +526,8 @@ void TestTextPages::editingChangesNothing() {
     QCOMPARE(changes.count(), 0);
     QVERIFY(!text->document()->isUndoAvailable());
     QVERIFY(!text->document()->isModified());
-    QCOMPARE(m_program->openWindows(), (QStringList{QStringLiteral("Form1"), QLatin1String(info(page).window)}));
+    QCOMPARE(m_program->openWindows(),
+             (QStringList{QStringLiteral("Form1"), QLatin1String(windowName(info(page).window))}));
     QCOMPARE(clipboard->text(), pasted);
 }
 
@@ -726,7 +721,7 @@ void TestTextPages::closingOneLeavesTheOthers() {
     QVERIFY(window.isNull());
 
     QCOMPARE(m_program->openWindows(),
-             (QStringList{QStringLiteral("Form1"), QLatin1String(info(::other(page)).window)}));
+             (QStringList{QStringLiteral("Form1"), QLatin1String(windowName(info(::other(page)).window))}));
     QVERIFY(other && other->isVisible());
     QCOMPARE(textBox(other)->toPlainText(), expectedText(::other(page)));
     QCOMPARE(otherChanges.count(), 0);

@@ -17,47 +17,42 @@ using namespace vork::test;
 
 namespace {
 
-constexpr WindowLayout kProbeWindow = {"Probe", u"Probe", {1500, 1500, 3000, 1500}};
-constexpr std::array<ControlRow, 3> kProbeControls = {{
-    {"List1", ControlKind::List, {}, {0, 0, 1500, 1500}},
-    {"Command1", ControlKind::Button, u"Close me", {1500, 0, 1500, 750}},
-    {"Command2", ControlKind::Button, u"Swap", {1500, 750, 1500, 750}},
-}};
+enum ProbeControl : std::size_t { List1, Command1, Command2 };
+constexpr std::tuple kProbeControls = {
+    ListRow{"List1", {0, 0, 1500, 1500}, u"Lines"},
+    ButtonRow{"Command1", u"Close me", {1500, 0, 1500, 750}, FontFace::Default},
+    ButtonRow{"Command2", u"Swap", {1500, 750, 1500, 750}, FontFace::Default},
+};
 
 // A window that counts its loads, and whose buttons unload it from inside
 // their own click handlers, the way the Quit and "Quitter" buttons do.
 class Probe : public Form {
   public:
     Probe(WindowServices &services, WindowId id, int &loads)
-        : Form(services, id, kProbeWindow, kProbeControls), m_loads(loads) {
-        onClick("Command1", [this] {
+        : Form(services, {id, u"Probe", {1500, 1500, 3000, 1500}}), m_loads(loads) {
+        const auto controls = createControls(kProbeControls);
+        m_list = std::get<List1>(controls);
+        onClick(std::get<Command1>(controls), [this] {
             this->services().unloadWindow(this->id());
             // Still running after the unload: the window must be alive.
-            appendItem("List1", u"after unload");
+            appendItem(m_list, u"after unload");
         });
-        onClick("Command2", [this] {
+        onClick(std::get<Command2>(controls), [this] {
             this->services().unloadWindow(this->id());
             this->services().showWindow(WindowId::Form2);
         });
-        onSelectionChange("List1", [this] { ++selectionChanges; });
+        onSelectionChange(m_list, [this] { ++selectionChanges; });
     }
     void load() override {
         ++m_loads;
-        appendItem("List1", u"loaded");
+        appendItem(m_list, u"loaded");
     }
     int selectionChanges = 0;
 
   private:
     int &m_loads;
+    ListBox *m_list = nullptr;
 };
-
-Form *findForm(const char *name) {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return qobject_cast<Form *>(widget);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -109,12 +104,12 @@ void TestWindowServices::cleanup() {
 
 void TestWindowServices::showCreatesOnceAndLoadsOnce() {
     m_services->showWindow(WindowId::Form1);
-    Form *first = findForm("Probe");
+    Form *first = m_services->window(WindowId::Form1);
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowExposed(first));
     m_services->showWindow(WindowId::Form1);
     settle();
-    QCOMPARE(findForm("Probe"), first);
+    QCOMPARE(m_services->window(WindowId::Form1), first);
     QCOMPARE(m_loads[0], 1);
     QCOMPARE(control<QListWidget>(first, "List1")->count(), 1);
     // The focus went to the first control that takes it.
@@ -123,7 +118,7 @@ void TestWindowServices::showCreatesOnceAndLoadsOnce() {
 
 void TestWindowServices::unloadDestroysAndNeverRunsHandlers() {
     m_services->showWindow(WindowId::Form1);
-    QPointer<Form> window = findForm("Probe");
+    QPointer<Form> window = m_services->window(WindowId::Form1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *list = control<QListWidget>(window, "List1");
     list->setCurrentRow(0);
@@ -141,7 +136,7 @@ void TestWindowServices::unloadDestroysAndNeverRunsHandlers() {
     // Shown again, it is a new window, loaded anew.
     m_services->showWindow(WindowId::Form1);
     QCOMPARE(m_loads[0], 2);
-    QCOMPARE(control<QListWidget>(findForm("Probe"), "List1")->count(), 1);
+    QCOMPARE(control<QListWidget>(m_services->window(WindowId::Form1), "List1")->count(), 1);
 }
 
 void TestWindowServices::unloadingAnAbsentWindowDoesNothing() {
@@ -155,7 +150,7 @@ void TestWindowServices::unloadingAnAbsentWindowDoesNothing() {
 
 void TestWindowServices::unloadFromOwnHandlerIsSafe() {
     m_services->showWindow(WindowId::Form1);
-    QPointer<Form> window = findForm("Probe");
+    QPointer<Form> window = m_services->window(WindowId::Form1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     clickOn(window, "Command1");
     QVERIFY(window.isNull());
@@ -173,7 +168,7 @@ void TestWindowServices::programEndsWhenNoWindowIsLeft() {
     QFETCH(bool, byCloseBox);
     m_services->showWindow(WindowId::Form1);
     m_services->showWindow(WindowId::Form2);
-    const QList<Form *> forms = {findForm("Probe")};
+    const QList<Form *> forms = {m_services->window(WindowId::Form1)};
     QVERIFY(QTest::qWaitForWindowExposed(forms.first()));
 
     const auto close = [&](WindowId id) {
@@ -181,11 +176,8 @@ void TestWindowServices::programEndsWhenNoWindowIsLeft() {
             m_services->unloadWindow(id);
             return;
         }
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *form = qobject_cast<Form *>(widget);
-            if (form && form->id() == id && m_services->isLoaded(id))
-                closeBox(form);
-        }
+        if (Form *form = m_services->window(id))
+            closeBox(form);
     };
     close(WindowId::Form1);
     settle();
@@ -199,7 +191,7 @@ void TestWindowServices::programEndsWhenNoWindowIsLeft() {
 
 void TestWindowServices::showingAnotherWindowAfterUnloadKeepsTheProgram() {
     m_services->showWindow(WindowId::Form1);
-    Form *window = findForm("Probe");
+    Form *window = m_services->window(WindowId::Form1);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     clickOn(window, "Command2"); // unloads the only window, then shows another
     QTest::qWait(20);

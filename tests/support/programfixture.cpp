@@ -16,36 +16,31 @@ Program::Program() : m_ended(&m_services, &WindowServices::noWindowLeft) {
 }
 
 Program::~Program() {
-    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4, WindowId::Form5})
+    for (WindowId id : kAllWindows)
         m_services.unloadWindow(id);
     settle();
 }
 
 QWidget *Program::start() {
     m_services.showWindow(WindowId::Form1);
-    return waitForWindow("Form1");
+    return waitForWindow(WindowId::Form1);
 }
 
-QWidget *Program::window(const char *name) const {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<Form *>(widget);
-        if (form && form->objectName() == QLatin1String(name) && m_services.isLoaded(form->id()))
-            return form;
-    }
-    return nullptr;
+QWidget *Program::window(WindowId id) const {
+    return m_services.window(id);
 }
 
 QStringList Program::openWindows() const {
     QStringList names;
-    for (const char *name : {"Form1", "Form2", "Form3", "Form4", "Form5"}) {
-        if (window(name))
-            names << QLatin1String(name);
+    for (WindowId id : kAllWindows) {
+        if (window(id))
+            names << QLatin1String(windowName(id));
     }
     return names;
 }
 
-QWidget *Program::waitForWindow(const char *name) const {
-    QWidget *found = window(name);
+QWidget *Program::waitForWindow(WindowId id) const {
+    QWidget *found = window(id);
     if (!found || !QTest::qWaitForWindowExposed(found))
         return nullptr;
     return found;

@@ -24,13 +24,12 @@ class Program {
     // Shows the main window, as start-up does, and waits until it is on screen.
     QWidget *start();
 
-    // The open window with that name, or null. A window that was unloaded
-    // is gone at once, even before Qt deletes it.
-    QWidget *window(const char *name) const;
+    // The open window with that id, or null, as the window services see it.
+    QWidget *window(WindowId id) const;
     // Every open window of the program, by name.
     QStringList openWindows() const;
     // Waits for a window that the program showed.
-    QWidget *waitForWindow(const char *name) const;
+    QWidget *waitForWindow(WindowId id) const;
 
     // The program asked to end, as many times as it did.
     int endCount() const { return int(m_ended.count()); }
@@ -75,3 +74,5 @@ QRect fromTwips(int left, int top, int width, int height);
 int codePoints(QStringView text);
 
 } // namespace vork::test
+
+Q_DECLARE_METATYPE(vork::WindowId)
