@@ -42,7 +42,7 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
-# A stripped release build, without the tests, for make install and make package.
+# A stripped release build, without the tests, for make install.
 RELEASE := build-release
 PREFIX  ?= /usr/local
 SHOT_PACKAGES := $(shell grep -v '^\#' packaging/screenshot-packages.txt)
@@ -59,9 +59,22 @@ release: deps $(RELEASE)/CMakeCache.txt
 install: release
 	$(if $(DESTDIR),,$(SUDO)) env DESTDIR=$(DESTDIR) cmake --install $(RELEASE) --prefix $(PREFIX) --strip
 
-# The Debian package, build-release/vork_<version>_<arch>.deb.
-package: release
-	cd $(RELEASE) && cpack -G DEB
+# The Debian package, built by debhelper from a copy of the tracked files:
+# build-deb/vork_<version>_<arch>.deb (see packaging/make-package.sh).
+DEB := build-deb
+
+package: deps
+	JOBS=$(JOBS) bash packaging/make-package.sh $(DEB)
+
+# The package built twice from clean clones and checked with Debian's own
+# tools; they are installed here only, through deps with their own list.
+PACKAGE_TEST_PACKAGES := $(shell grep -v '^\#' packaging/package-test-packages.txt)
+
+.PHONY: test-package
+
+test-package:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(PACKAGE_TEST_PACKAGES)"
+	python3 packaging/test-package.py
 
 # The windows and a message box, as PNGs in docs/, taken on a virtual screen.
 # Its tools are installed here only, through deps with their own list.
@@ -98,4 +111,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(RELEASE) $(BENCH)
+	rm -rf $(BUILD) $(SANITIZED) $(RELEASE) $(BENCH) $(DEB)

@@ -6,7 +6,9 @@ The picture is a plain window, not an emblem: a black frame with a grey drop
 shadow, a cyan title bar ending in a close box, and a white client area. The
 .ico holds the three images a Windows executable of its time carried, in this
 order: 32x32 in 2 colours, 32x32 in 16 colours, 16x16 in 16 colours. The PNGs
-are the 16-colour pictures at 16, 32 and 48 pixels.
+are the 16-colour pictures at 16, 32 and 48 pixels, which the windows show,
+and at 64 and 128 pixels, with lines two and four pixels thick, for software
+centres. vork.svg is the 128-pixel picture drawn as shapes, for any size.
 
     make-icon.py            writes the files beside this script
     make-icon.py --check    writes nothing, fails if a file differs from
@@ -35,52 +37,95 @@ PALETTE_2 = [(0x00, 0x00, 0x00), (0xFF, 0xFF, 0xFF)]
 
 # Where the window lies in each picture, in pixels: the frame's outer
 # rectangle (left, top, right, bottom, all inclusive), the height of the
-# title bar inside the frame, and how far the shadow falls.
+# title bar inside the frame, how far the shadow falls, and how thick the
+# black lines are.
 LAYOUTS = {
-    16: dict(frame=(0, 1, 13, 13), bar=3, shadow=1),
-    32: dict(frame=(1, 3, 28, 27), bar=5, shadow=2),
-    48: dict(frame=(2, 5, 43, 41), bar=7, shadow=3),
+    16: dict(frame=(0, 1, 13, 13), bar=3, shadow=1, line=1),
+    32: dict(frame=(1, 3, 28, 27), bar=5, shadow=2, line=1),
+    48: dict(frame=(2, 5, 43, 41), bar=7, shadow=3, line=1),
+    64: dict(frame=(2, 6, 57, 55), bar=10, shadow=4, line=2),
+    128: dict(frame=(4, 12, 115, 111), bar=20, shadow=8, line=4),
 }
 
 
-def draw(size, two_colours=False):
-    """The picture as rows of palette indexes, None where it is transparent.
+def shapes(size, two_colours=False):
+    """The picture as filled rectangles (left, top, right, bottom, all
+    inclusive, colour), painted in order, and the close box's cross: its
+    square (left, top, side) and how thick its strokes are.
 
     In two colours the title bar and the shadow are black, and the close box
     white."""
     layout = LAYOUTS[size]
     left, top, right, bottom = layout["frame"]
-    bar, shadow = layout["bar"], layout["shadow"]
+    bar, shadow, line = layout["bar"], layout["shadow"], layout["line"]
     ink = BLACK
     paper = 1 if two_colours else WHITE
     title = BLACK if two_colours else CYAN
     shade = BLACK if two_colours else GREY
     box_face = 1 if two_colours else SILVER
 
-    pixels = [[None] * size for _ in range(size)]
+    bar_top, bar_bottom = top + line, top + line - 1 + bar
+    box_left = right - line + 1 - bar
+    rectangles = [
+        (left + shadow, top + shadow, right + shadow, bottom + shadow, shade),
+        (left, top, right, bottom, ink),
+        (left + line, top + line, right - line, bottom - line, paper),
+        (left + line, bar_top, right - line, bar_bottom, title),
+        # The title bar's lower edge, then the close box at its right end: a
+        # square as high as the bar, cut off from it by a black line, with a
+        # cross inside its border.
+        (left + line, bar_bottom + 1, right - line, bar_bottom + line, ink),
+        (box_left - line, bar_top, box_left - 1, bar_bottom, ink),
+        (box_left, bar_top, right - line, bar_bottom, box_face),
+    ]
+    cross = (box_left + line, bar_top + line, bar - 2 * line)
+    return rectangles, cross, line
 
-    def fill(x0, y0, x1, y1, colour):
+
+def draw(size, two_colours=False):
+    """The picture as rows of palette indexes, None where it is transparent."""
+    rectangles, (cross_left, cross_top, side), line = shapes(size, two_colours)
+    pixels = [[None] * size for _ in range(size)]
+    for x0, y0, x1, y1, colour in rectangles:
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 pixels[y][x] = colour
-
-    fill(left + shadow, top + shadow, right + shadow, bottom + shadow, shade)
-    fill(left, top, right, bottom, ink)
-    fill(left + 1, top + 1, right - 1, bottom - 1, paper)
-    bar_top, bar_bottom = top + 1, top + bar
-    fill(left + 1, bar_top, right - 1, bar_bottom, title)
-    # The title bar's lower edge, then the close box at its right end: a
-    # square as high as the bar, cut off from it by a black line, with a
-    # cross inside its one-pixel border.
-    fill(left + 1, bar_bottom + 1, right - 1, bar_bottom + 1, ink)
-    box_left = right - bar
-    fill(box_left - 1, bar_top, box_left - 1, bar_bottom, ink)
-    fill(box_left, bar_top, right - 1, bar_bottom, box_face)
-    inner = bar - 2
-    for i in range(inner):
-        pixels[bar_top + 1 + i][box_left + 1 + i] = ink
-        pixels[bar_top + 1 + i][box_left + inner - i] = ink
+    for v in range(side):
+        for u in range(side):
+            if abs(u - v) < line or abs(u + v - (side - 1)) < line:
+                pixels[cross_top + v][cross_left + u] = BLACK
     return pixels
+
+
+def svg(size):
+    """The picture as an SVG document, in the pixels of the given size."""
+    rectangles, (cross_left, cross_top, side), line = shapes(size)
+
+    def colour(index):
+        return "#%02x%02x%02x" % PALETTE_16[index]
+
+    out = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">',
+        "  <title>Le VORK</title>",
+        "  <defs>",
+        f'    <clipPath id="close-box"><rect x="{cross_left}" y="{cross_top}" width="{side}" height="{side}"/>'
+        "</clipPath>",
+        "  </defs>",
+        '  <g shape-rendering="crispEdges">',
+    ]
+    for x0, y0, x1, y1, index in rectangles:
+        out.append(f'    <rect x="{x0}" y="{y0}" width="{x1 - x0 + 1}" height="{y1 - y0 + 1}" '
+                   f'fill="{colour(index)}"/>')
+    out.append("  </g>")
+    x1, y1 = cross_left + side, cross_top + side
+    out.append(f'  <g clip-path="url(#close-box)" stroke="{colour(BLACK)}" stroke-width="{line}" '
+               'stroke-linecap="square">')
+    out.append(f'    <line x1="{cross_left}" y1="{cross_top}" x2="{x1}" y2="{y1}"/>')
+    out.append(f'    <line x1="{cross_left}" y1="{y1}" x2="{x1}" y2="{cross_top}"/>')
+    out.append("  </g>")
+    out.append("</svg>")
+    return ("\n".join(out) + "\n").encode()
 
 
 def rgba(pixels, palette):
@@ -155,6 +200,9 @@ def outputs():
         "vork-16.png": png(draw(16), PALETTE_16),
         "vork-32.png": png(draw(32), PALETTE_16),
         "vork-48.png": png(draw(48), PALETTE_16),
+        "vork-64.png": png(draw(64), PALETTE_16),
+        "vork-128.png": png(draw(128), PALETTE_16),
+        "vork.svg": svg(128),
     }
 
 
