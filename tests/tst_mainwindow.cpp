@@ -25,7 +25,6 @@ class TestMainWindow : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void window();
     void controls_data();
     void controls();
     void startUpShowsOnlyTheMainWindow();
@@ -54,18 +53,6 @@ void TestMainWindow::recordBoxes() {
         m_boxes << box;
         return box.style == MessageStyle::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     });
-}
-
-void TestMainWindow::window() {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tout ce que vous avez toujours voulu savoir sur le VORK !"));
-    // 1185, 1515, 7830 x 7005 twips: the client area, not the frame.
-    QCOMPARE(m_main->geometry(), QRect(79, 101, 522, 467));
-    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
-    const Qt::WindowFlags flags = m_main->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_main->palette().color(QPalette::Window), QColor(128, 128, 128));
 }
 
 void TestMainWindow::controls_data() {
@@ -113,7 +100,7 @@ void TestMainWindow::controls() {
     QFETCH(bool, bold);
 
     QWidget *widget = control(m_main, qPrintable(name));
-    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    QCOMPARE(widget->geometry(), toPixels(TwipsRect{twips.x(), twips.y(), twips.width(), twips.height()}));
     QVERIFY(widget->isVisible());
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), caption);

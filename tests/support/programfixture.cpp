@@ -96,10 +96,6 @@ QString boxText(QWidget *window, const char *name) {
     qFatal("%s is not a text box", name);
 }
 
-QRect fromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 int codePoints(QStringView text) {
     return int(text.toUcs4().size());
 }

@@ -68,8 +68,6 @@ int selectedLine(const QListWidget *list);
 // What a text box, single- or multi-line, shows.
 QString boxText(QWidget *window, const char *name);
 
-// A place from a window's table, in twips, as the pixels it must cover.
-QRect fromTwips(int left, int top, int width, int height);
 // A text's length in characters, as the club counts them.
 int codePoints(QStringView text);
 
