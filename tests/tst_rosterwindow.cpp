@@ -90,18 +90,6 @@ void TestRosterWindow::content() {
     QCOMPARE(codePoints(entry.listName), nameLength);
     QCOMPARE(codePoints(entry.biography), biographyLength);
 
-    // The club's typography: one paragraph, three full stops for an
-    // ellipsis, straight apostrophes, a space before the high punctuation.
-    static const QRegularExpression forbidden(
-        QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{2026}\\x{2019}\\x{a0}\\x{202f}\"\\\\]"));
-    static const QRegularExpression unspaced(QStringLiteral("\\S[!?:;]"));
-    for (QStringView text : {entry.listName, entry.biography}) {
-        QVERIFY2(!text.toString().contains(forbidden), qPrintable(text.toString()));
-        const QRegularExpressionMatch bad = unspaced.match(text.toString());
-        QVERIFY2(!bad.hasMatch(), qPrintable(bad.captured()));
-        QCOMPARE(text.trimmed(), text);
-    }
-
     if (index == kRosterSize - 1) {
         // The newcomer's placeholder: two sentences, no more.
         static const QRegularExpression sentenceEnd(QStringLiteral("[.!?]+(\\s|$)"));

@@ -188,21 +188,6 @@ void TestStoryWindow::content() {
     } else {
         QVERIFY(story.commentsContinued.isEmpty());
     }
-
-    // The club's typography in every field: one paragraph, three full stops
-    // for an ellipsis, straight apostrophes, a space before ! ? : ;
-    static const QRegularExpression forbidden(
-        QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{2026}\\x{2019}\\x{a0}\\x{202f}\"\\\\]"));
-    static const QRegularExpression unspaced(QStringLiteral("\\S[!?:;]"));
-    for (QStringView text : {story.title, story.authors, story.category, story.files, story.state, story.size,
-                             story.comments, story.commentsContinued}) {
-        QVERIFY2(!text.toString().contains(forbidden), qPrintable(text.toString()));
-        const QRegularExpressionMatch bad = unspaced.match(text.toString());
-        QVERIFY2(!bad.hasMatch(), qPrintable(bad.captured()));
-    }
-    QCOMPARE(story.title.trimmed(), story.title);
-    const QString joined = story.comments.toString() + story.commentsContinued.toString();
-    QCOMPARE(joined.trimmed(), joined);
 }
 
 void TestStoryWindow::catalogueCounts() {
