@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace vork;
 using namespace vork::test;
@@ -19,7 +20,16 @@ const QString kMissedText = QStringLiteral("Même pas foutu de presser sur un bo
 const QString kMissedTitle = QStringLiteral("En plus on est lu par des myopathes.");
 const QString kFirstQuitTitle = QStringLiteral("Ca va pas non ?");
 
+// One move of the mouse: a button pressed or released at a point, in twips.
+struct Gesture {
+    enum Kind { Press, Release, Move } kind;
+    Qt::MouseButton button;
+    QPoint twips;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Gesture>)
 
 class TestMainWindow : public ProgramTestCase {
     Q_OBJECT
@@ -36,6 +46,8 @@ class TestMainWindow : public ProgramTestCase {
     void jokes();
     void hitTesting_data();
     void hitTesting();
+    void labelClicks_data();
+    void labelClicks();
     void missedButtonIsARealBox();
     void closeBox_data();
     void closeBox();
@@ -259,6 +271,72 @@ void TestMainWindow::hitTesting() {
     for (const MessageBoxRequest &box : m_boxes)
         titles << box.title;
     QCOMPARE(titles, expected.isEmpty() ? QStringList() : QStringList{expected});
+    QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});
+}
+
+void TestMainWindow::labelClicks_data() {
+    QTest::addColumn<QList<Gesture>>("gestures");
+    QTest::addColumn<int>("boxes");
+
+    // The visible part of "pssst...", a strip beside the Quit button, and
+    // bare grey.
+    const QPoint pssst(90, 6900);
+    const QPoint strip(5800, 6547);
+    const QPoint grey(3000, 5000);
+    using G = Gesture;
+    const auto click = [](Qt::MouseButton button, QPoint at) {
+        return QList<G>{{G::Press, button, at}, {G::Release, button, at}};
+    };
+
+    QTest::newRow("click") << click(Qt::LeftButton, pssst) << 1;
+    QTest::newRow("click on a strip") << click(Qt::LeftButton, strip) << 1;
+    QTest::newRow("two clicks") << click(Qt::LeftButton, pssst) + click(Qt::LeftButton, pssst) << 2;
+    QTest::newRow("press inside, release outside")
+        << QList<G>{{G::Press, Qt::LeftButton, pssst}, {G::Release, Qt::LeftButton, grey}} << 0;
+    QTest::newRow("press on a strip, release outside")
+        << QList<G>{{G::Press, Qt::LeftButton, strip}, {G::Release, Qt::LeftButton, grey}} << 0;
+    QTest::newRow("press outside, release inside")
+        << QList<G>{{G::Press, Qt::LeftButton, grey}, {G::Release, Qt::LeftButton, pssst}} << 0;
+    QTest::newRow("out and back in before the release") << QList<G>{{G::Press, Qt::LeftButton, pssst},
+                                                                    {G::Move, Qt::LeftButton, grey},
+                                                                    {G::Move, Qt::LeftButton, pssst},
+                                                                    {G::Release, Qt::LeftButton, pssst}}
+                                                        << 1;
+    QTest::newRow("right-button click") << click(Qt::RightButton, pssst) << 0;
+    QTest::newRow("right-button click on a strip") << click(Qt::RightButton, strip) << 0;
+    QTest::newRow("middle-button click") << click(Qt::MiddleButton, pssst) << 0;
+    QTest::newRow("released outside, then a click")
+        << QList<G>{{G::Press, Qt::LeftButton, pssst}, {G::Release, Qt::LeftButton, grey}} +
+               click(Qt::LeftButton, pssst)
+        << 1;
+}
+
+// A label answers a click as a button does: a press and a release of the
+// left button, both on it.
+void TestMainWindow::labelClicks() {
+    QFETCH(QList<Gesture>, gestures);
+    QFETCH(int, boxes);
+
+    recordBoxes();
+    QWindow *window = m_main->windowHandle();
+    for (const Gesture &gesture : gestures) {
+        const QPoint at = toPixels(gesture.twips.x(), gesture.twips.y());
+        switch (gesture.kind) {
+        case Gesture::Press:
+            QTest::mousePress(window, gesture.button, Qt::NoModifier, at);
+            break;
+        case Gesture::Release:
+            QTest::mouseRelease(window, gesture.button, Qt::NoModifier, at);
+            break;
+        case Gesture::Move:
+            QTest::mouseMove(window, at);
+            break;
+        }
+        settle();
+    }
+    QCOMPARE(m_boxes.size(), boxes);
+    for (const MessageBoxRequest &box : m_boxes)
+        QVERIFY(box.title == QLatin1String("Pssst...") || box.title == kMissedTitle);
     QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});
 }
 
