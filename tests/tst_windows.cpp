@@ -8,9 +8,13 @@
 #include "storydata.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -54,7 +58,21 @@ QList<int> lineBreaks(QPlainTextEdit *box) {
     return breaks;
 }
 
+void addWindowRows() {
+    QTest::addColumn<WindowId>("id");
+    QTest::newRow("main window") << WindowId::Form1;
+    QTest::newRow("roster") << WindowId::Form2;
+    QTest::newRow("catalogue") << WindowId::Form3;
+    QTest::newRow("presentation") << WindowId::Form4;
+    QTest::newRow("figures") << WindowId::Form5;
+}
+
+// The club's faces, as a control shows them.
+enum class Face { Default, Comic, ComicTitle, SmallFonts };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Face)
 
 class TestWindows : public ProgramTestCase {
     Q_OBJECT
@@ -62,6 +80,12 @@ class TestWindows : public ProgramTestCase {
   private slots:
     void dress_data();
     void dress();
+    void whatAScreenReaderReads_data();
+    void whatAScreenReaderReads();
+    void labelsDrawLikeTheirWindow_data();
+    void labelsDrawLikeTheirWindow();
+    void fonts_data();
+    void fonts();
     void longTextsWrapAtSpaces_data();
     void longTextsWrapAtSpaces();
 
@@ -123,6 +147,125 @@ void TestWindows::dress() {
 
     // The club's grey, as drawn in the margin that no control covers.
     QCOMPARE(window->grab().toImage().pixelColor(4, 4), QColor(128, 128, 128));
+}
+
+void TestWindows::whatAScreenReaderReads_data() {
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<QStringList>("names"); // each control's, as "control: name"
+
+    QTest::newRow("main window") << WindowId::Form1
+                                 << QStringList{"Label1: About VORK",
+                                                "Command1: Les héros du VORK",
+                                                "Command2: Quitter",
+                                                "Command3: Les textes du VORK",
+                                                "Command4: Le BRAX",
+                                                "Command5: What is the VORK ?",
+                                                "Command6: Les chiffres dont nous sommes fiers.",
+                                                "Label4: pssst...",
+                                                "Label5: ",
+                                                "Label6: ",
+                                                "Label7: ",
+                                                "Label8: "};
+    QTest::newRow("roster") << WindowId::Form2
+                            << QStringList{"List1: Membres du VORK", "Command1: Quitter", "Text1: Biographie"};
+    QTest::newRow("catalogue") << WindowId::Form3
+                               << QStringList{"List1: Textes du VORK", "Label1: Auteurs:",    "Text1: Auteurs",
+                                              "Label2: Catégorie:",    "Text2: Catégorie",    "Label3: Fichiers:",
+                                              "Text3: Fichiers",       "Label4: Etat:",       "Text4: Etat",
+                                              "Label5: Commentaires:", "Text5: Commentaires", "Command1: Pouche toukit",
+                                              "Label6: Taille:",       "Text6: Taille en ko", "Label7: ko"};
+    QTest::newRow("presentation") << WindowId::Form4
+                                  << QStringList{"Command1: Ah bon c'est ça le VORK...", "Text1: Présentation du VORK"};
+    QTest::newRow("figures") << WindowId::Form5
+                             << QStringList{"Text1: Les chiffres du VORK", "Command1: On s'en fout !!!"};
+}
+
+// Every caption as it is shown, and a name for every control that has none.
+void TestWindows::whatAScreenReaderReads() {
+    QFETCH(WindowId, id);
+    QFETCH(QStringList, names);
+
+    QWidget *window = open(id);
+    QVERIFY(window);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(reader);
+    QStringList read;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface *child = reader->child(i);
+        read << child->object()->objectName() + QLatin1String(": ") + child->text(QAccessible::Name);
+    }
+    // A reader lists them in stacking order, the buttons last: compare them as sets.
+    read.sort();
+    names.sort();
+    QCOMPARE(read, names);
+}
+
+void TestWindows::labelsDrawLikeTheirWindow_data() {
+    addWindowRows();
+}
+
+// A label draws its caption from its top left corner, on one line, with no
+// frame, on the window's grey, and never takes the focus.
+void TestWindows::labelsDrawLikeTheirWindow() {
+    QFETCH(WindowId, id);
+    QWidget *window = open(id);
+    QVERIFY(window);
+    for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QByteArray name = label->objectName().toLatin1();
+        QVERIFY2(label->alignment() == (Qt::AlignLeft | Qt::AlignTop), name);
+        QVERIFY2(!label->wordWrap(), name);
+        QVERIFY2(label->frameShape() == QFrame::NoFrame, name);
+        QVERIFY2(label->focusPolicy() == Qt::NoFocus, name);
+        QVERIFY2(label->autoFillBackground(), name);
+        QVERIFY2(label->palette().color(label->backgroundRole()) == QColor(128, 128, 128), name);
+    }
+}
+
+void TestWindows::fonts_data() {
+    QTest::addColumn<WindowId>("id");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Face>("face");
+
+    // Every caption is in the club's comic face; "pssst..." is whispered.
+    QTest::newRow("main window, title") << WindowId::Form1 << "Label1" << Face::ComicTitle;
+    for (const char *button : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"})
+        QTest::addRow("main window, %s", button) << WindowId::Form1 << QString::fromLatin1(button) << Face::Comic;
+    QTest::newRow("main window, pssst") << WindowId::Form1 << "Label4" << Face::SmallFonts;
+    QTest::newRow("main window, a strip") << WindowId::Form1 << "Label5" << Face::Default;
+    QTest::newRow("roster, list") << WindowId::Form2 << "List1" << Face::Default;
+    QTest::newRow("roster, Quitter") << WindowId::Form2 << "Command1" << Face::ComicTitle;
+    QTest::newRow("roster, biography") << WindowId::Form2 << "Text1" << Face::Default;
+    QTest::newRow("catalogue, list") << WindowId::Form3 << "List1" << Face::Default;
+    for (const char *label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Command1"})
+        QTest::addRow("catalogue, %s", label) << WindowId::Form3 << QString::fromLatin1(label) << Face::Comic;
+    for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+        QTest::addRow("catalogue, %s", box) << WindowId::Form3 << QString::fromLatin1(box) << Face::Default;
+    for (WindowId page : {WindowId::Form4, WindowId::Form5}) {
+        const char *name = page == WindowId::Form4 ? "presentation" : "figures";
+        QTest::addRow("%s, button", name) << page << "Command1" << Face::Comic;
+        QTest::addRow("%s, text", name) << page << "Text1" << Face::Default;
+    }
+}
+
+void TestWindows::fonts() {
+    QFETCH(WindowId, id);
+    QFETCH(QString, control);
+    QFETCH(Face, face);
+
+    QWidget *window = open(id);
+    QVERIFY(window);
+    QWidget *widget = vork::test::control(window, qPrintable(control));
+    const QFont font = widget->font();
+    if (face == Face::Default) {
+        QCOMPARE(font, QApplication::font(widget));
+        return;
+    }
+    QCOMPARE(font.families().value(0),
+             face == Face::SmallFonts ? QStringLiteral("Small Fonts") : QStringLiteral("Comic Sans MS"));
+    const qreal points = face == Face::Comic ? 8.25 : face == Face::ComicTitle ? 48 : 6;
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.weight(), face == Face::SmallFonts ? QFont::Normal : QFont::Bold);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
 }
 
 void TestWindows::longTextsWrapAtSpaces_data() {
