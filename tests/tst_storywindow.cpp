@@ -34,12 +34,8 @@ const char *const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text
 // What the card should show for an entry, box by box.
 QStringList card(int index) {
     const StoryEntry &story = kStories[index];
-    return {story.authors.toString(),
-            story.category.toString(),
-            story.files.toString(),
-            story.state.toString(),
-            story.comments.toString() + story.commentsContinued.toString(),
-            story.size.toString()};
+    return {story.authors.toString(), story.category.toString(), story.files.toString(),
+            story.state.toString(),   story.fullComments(),      story.size.toString()};
 }
 
 QStringList shownCard(QWidget *window) {
