@@ -123,14 +123,10 @@ class RandomUser {
     // A click on a window of the program while the box is up, queued to land
     // before the answer.
     void strayClick() {
-        QList<QWidget *> windows;
-        for (WindowId id : kAllWindows) {
-            if (QWidget *window = m_program.window(id))
-                windows << window;
-        }
+        const QList<WindowId> windows = m_program.loadedWindows();
         if (windows.isEmpty())
             return;
-        QPointer<QWidget> window = windows.at(m_dice.below(int(windows.size())));
+        QPointer<QWidget> window = m_program.window(windows.at(m_dice.below(int(windows.size()))));
         const QPoint at(m_dice.below(window->width()), m_dice.below(window->height()));
         QMetaObject::invokeMethod(
             window,
@@ -198,8 +194,6 @@ class TestSoak : public QObject {
     QString checkPages();
     static QString checkBoxes(const QList<SeenBox> &boxes, bool *quitCompleted);
     static QString checkWindowChange(const Step &step, const QList<WindowId> &before, const QList<WindowId> &after);
-    // The windows loaded, in the order Form1 to Form5.
-    QList<WindowId> openWindows() const;
 
     std::unique_ptr<Program> m_program;
     SelectionTrack m_roster;
@@ -238,7 +232,7 @@ void TestSoak::randomUse() {
     int stepsShowingBiography = 0;
     int stepsShowingStory = 0;
     for (int step = 1; step <= steps; ++step) {
-        const QList<WindowId> before = openWindows();
+        const QList<WindowId> before = m_program->loadedWindows();
         const int endsBefore = m_program->endCount();
         answerer.clearSeen();
         answerer.clearIgnored();
@@ -265,7 +259,7 @@ void TestSoak::randomUse() {
                                  .arg(step)
                                  .arg(error, history.join(QLatin1Char('\n')))));
         }
-        for (WindowId id : openWindows())
+        for (WindowId id : m_program->loadedWindows())
             opened << id;
         stepsShowingBiography += m_roster.list && m_roster.last >= 0;
         stepsShowingStory += m_stories.list && m_stories.last >= 0;
@@ -289,17 +283,8 @@ void TestSoak::randomUse() {
     }
 }
 
-QList<WindowId> TestSoak::openWindows() const {
-    QList<WindowId> open;
-    for (WindowId id : kAllWindows) {
-        if (m_program->window(id))
-            open << id;
-    }
-    return open;
-}
-
 TestSoak::Step TestSoak::act(Dice &dice) {
-    const QList<WindowId> windows = openWindows();
+    const QList<WindowId> windows = m_program->loadedWindows();
     if (windows.isEmpty())
         return {Kind::Key, WindowId::Form1, QStringLiteral("nothing to act on")};
     const WindowId target = windows.at(dice.below(int(windows.size())));
@@ -389,7 +374,7 @@ QString TestSoak::check(const Step &step, const QList<WindowId> &before, int end
     if (!error.isEmpty())
         return error;
 
-    const QList<WindowId> after = openWindows();
+    const QList<WindowId> after = m_program->loadedWindows();
     if (quitCompleted && !after.isEmpty())
         return QStringLiteral("the quit sequence ended with %1 still open").arg(names(after));
     if (!boxes.isEmpty() && !quitCompleted && after != before)

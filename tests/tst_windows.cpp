@@ -1,6 +1,6 @@
-// What the five windows share: how each is dressed on screen, and how its
-// long texts wrap. Each window is opened as a user opens it, from the main
-// window's buttons.
+// What the five windows share: how each is dressed on screen, what a screen
+// reader reads of its controls, their faces, and how the long texts wrap.
+// Each window is opened as a user opens it, from the main window's buttons.
 
 #include "pagetexts.h"
 #include "programtestcase.h"
@@ -41,8 +41,8 @@ const char *opener(WindowId id) {
     return nullptr;
 }
 
-// Each line the box shows, as it laid the text out: for every line but the
-// last of its paragraph, where the next one starts.
+// Where the box broke its text into lines: the position at which each line
+// but the first of a paragraph begins.
 QList<int> lineBreaks(QPlainTextEdit *box) {
     QList<int> breaks;
     QTextDocument *document = box->document();

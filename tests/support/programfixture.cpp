@@ -30,12 +30,19 @@ QWidget *Program::window(WindowId id) const {
     return m_services.window(id);
 }
 
-QStringList Program::openWindows() const {
-    QStringList names;
+QList<WindowId> Program::loadedWindows() const {
+    QList<WindowId> loaded;
     for (WindowId id : kAllWindows) {
         if (window(id))
-            names << QLatin1String(windowName(id));
+            loaded << id;
     }
+    return loaded;
+}
+
+QStringList Program::openWindows() const {
+    QStringList names;
+    for (WindowId id : loadedWindows())
+        names << QLatin1String(windowName(id));
     return names;
 }
 
