@@ -1,7 +1,9 @@
 #include "controls.h"
 
 #include "clickablelabel.h"
+#include "faces.h"
 #include "listbox.h"
+#include "readonlyline.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -15,29 +17,6 @@ namespace {
 
 // The club's grey, behind every window and every label.
 constexpr QColor kBackground(128, 128, 128);
-
-QFont fontFor(FontFace face, const QFont &toolkitDefault) {
-    QFont font = toolkitDefault;
-    switch (face) {
-    case FontFace::Default:
-        return font;
-    case FontFace::Comic:
-    case FontFace::ComicTitle:
-        // Comic Neue stands in where the original face is not installed.
-        font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-        font.setStyleHint(QFont::Cursive);
-        font.setPointSizeF(face == FontFace::Comic ? 8.25 : 48);
-        font.setWeight(QFont::Bold);
-        return font;
-    case FontFace::SmallFonts:
-        font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(6);
-        font.setWeight(QFont::Normal);
-        return font;
-    }
-    return font;
-}
 
 QPlainTextEdit *createTextBox(QWidget *window, bool scrollBar) {
     auto *box = new QPlainTextEdit(window);
@@ -72,11 +51,8 @@ QWidget *createWidget(QWidget *window, const ControlRow &row) {
     }
     case ControlKind::List:
         return new ListBox(window);
-    case ControlKind::TextLine: {
-        auto *line = new QLineEdit(window);
-        line->setReadOnly(true);
-        return line;
-    }
+    case ControlKind::TextLine:
+        return new ReadOnlyLine(window);
     case ControlKind::TextBox:
         return createTextBox(window, false);
     case ControlKind::ScrolledTextBox:
@@ -91,7 +67,7 @@ QWidget *createControl(QWidget *window, const ControlRow &row) {
     QWidget *widget = createWidget(window, row);
     widget->setObjectName(QLatin1String(row.name));
     widget->setGeometry(toPixels(row.place));
-    widget->setFont(fontFor(row.font, widget->font()));
+    widget->setFont(fontForFace(row.font));
     if (!row.accessibleName.isEmpty())
         widget->setAccessibleName(row.accessibleName.toString());
     return widget;
@@ -108,6 +84,9 @@ void dressWindow(QWidget *window, const WindowLayout &layout) {
 
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, kBackground);
+    // The labels' text, dark on the grey whatever the desktop's theme; the
+    // lists, boxes and buttons keep the desktop's own colours.
+    palette.setColor(QPalette::WindowText, Qt::black);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }

@@ -2,6 +2,7 @@
 // buttons, its jokes, and which control takes a click where.
 
 #include "boxanswerer.h"
+#include "faces.h"
 #include "programtestcase.h"
 #include "startup.h"
 
@@ -130,7 +131,8 @@ void TestMainWindow::controls() {
     }
     const QFont font = widget->font();
     if (family.isEmpty()) {
-        QCOMPARE(font, QApplication::font(widget));
+        QCOMPARE(font.families(), fontForFace(FontFace::Default).families());
+        QCOMPARE(font.pointSizeF(), fontForFace(FontFace::Default).pointSizeF());
     } else {
         QCOMPARE(font.families().value(0), family);
         QCOMPARE(font.pointSizeF(), points);

@@ -2,6 +2,7 @@
 // texts, their dress, and what the reader can and cannot do in them.
 
 #include "pagetexts.h"
+#include "faces.h"
 #include "programtestcase.h"
 #include "startup.h"
 #include "storydata.h"
@@ -82,7 +83,7 @@ QScrollBar *scrollBar(QWidget *page) {
 // scroll with the caret alone: this gives the box such a font.
 bool runsBelowTheBox(QWidget *page) {
     QPlainTextEdit *text = textBox(page);
-    if (text->verticalScrollBar()->maximum() == 0) {
+    if (text->verticalScrollBar()->maximum() <= text->verticalScrollBar()->pageStep()) {
         QFont larger = text->font();
         larger.setPointSizeF(larger.pointSizeF() * 2.5);
         text->setFont(larger);
@@ -350,7 +351,8 @@ void TestTextPages::windowDress() {
     QPlainTextEdit *text = textBox(window);
     QCOMPARE(text->geometry(), QRect(px(120), px(120), px(6375), px(5175)));
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->font(), QApplication::font(text));
+    QCOMPARE(text->font().families(), fontForFace(FontFace::Default).families());
+    QCOMPARE(text->font().pointSizeF(), fontForFace(FontFace::Default).pointSizeF());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->verticalScrollBar()->isVisible(), expected.scrollBar);
     QVERIFY(!text->horizontalScrollBar()->isVisible());
