@@ -1,8 +1,8 @@
 // The presentation and figures pages, opened from the main window: their
 // texts, their dress, and what the reader can and cannot do in them.
 
-#include "pagetexts.h"
 #include "faces.h"
+#include "pagetexts.h"
 #include "programtestcase.h"
 #include "startup.h"
 #include "storydata.h"
