@@ -88,5 +88,5 @@ viewable() {
 # the program's QT_SCALE_FACTOR, where it has one.
 click() {
     local scale=${SCALE:-1}
-    xdotool mousemove --sync --window "$1" $(($2 * scale / 15)) $(($3 * scale / 15)) click 1
+    xdotool mousemove --window "$1" $(($2 * scale / 15)) $(($3 * scale / 15)) sleep 0.1 click 1
 }
