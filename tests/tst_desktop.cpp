@@ -300,7 +300,12 @@ void TestDesktop::everyTextShowsWhole() {
     QCOMPARE(windows.size(), 5);
 
     QSize least(1000, 1000);
-    const auto check = [&least](QWidget *control, const QString &text, const QSize &room) {
+    QString tightestAcross, tightestDown;
+    const auto check = [&](QWidget *control, const QString &text, const QSize &room) {
+        if (room.width() < least.width())
+            tightestAcross = text;
+        if (room.height() < least.height())
+            tightestDown = text;
         least = least.boundedTo(room);
         if (room.width() < 0 || room.height() < 0)
             QFAIL(qPrintable(QStringLiteral("%1 in %2 of %3 is cut: %4 x %5 pixels to spare")
@@ -342,8 +347,8 @@ void TestDesktop::everyTextShowsWhole() {
                 return;
         }
     }
-    qInfo("least room left by a caption or a one-line box's text: %d pixels across, %d down", least.width(),
-          least.height());
+    qInfo("least room left by a caption or a one-line box's text: %d pixels across (%s), %d down (%s)", least.width(),
+          qPrintable(tightestAcross), least.height(), qPrintable(tightestDown));
 }
 
 void TestDesktop::facesFallBackToPlainSans_data() {
