@@ -521,7 +521,7 @@ void TestDesktop::stripsAreHiddenAndLabelsPressable() {
     QCOMPARE(windows.size(), 5);
     QWidget *main = windows.first();
     QAccessibleInterface *window = accessible(main);
-    // Ten controls are left: the four strips are not among them.
+    // Eight of the twelve controls are left: the four strips are not.
     QCOMPARE(window->childCount(), 8);
     for (const char *strip : {"Label5", "Label6", "Label7", "Label8"}) {
         QAccessibleInterface *iface = accessible(control(main, strip));
@@ -529,9 +529,9 @@ void TestDesktop::stripsAreHiddenAndLabelsPressable() {
         QVERIFY(iface->state().invisible);
         QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
         // A point on a strip finds nothing a reader would name.
-        const QRect strip_ = control(main, strip)->geometry();
+        const QRect place = control(main, strip)->geometry();
         QAccessibleInterface *atPoint =
-            window->childAt(main->mapToGlobal(strip_.center()).x(), main->mapToGlobal(strip_.center()).y());
+            window->childAt(main->mapToGlobal(place.center()).x(), main->mapToGlobal(place.center()).y());
         QVERIFY(!atPoint || !atPoint->text(QAccessible::Name).isEmpty());
     }
     for (int child = 0; child < window->childCount(); ++child)
