@@ -2,6 +2,7 @@
 // buttons, its jokes, and which control takes a click where.
 
 #include "boxanswerer.h"
+#include "faces.h"
 #include "programtestcase.h"
 #include "startup.h"
 

@@ -358,8 +358,13 @@ void TestRosterWindow::caretScrollsALongBiography() {
     auto *text = control<QPlainTextEdit>(roster, "Text1");
     QScrollBar *bar = text->verticalScrollBar();
 
-    // Entry 3 is the longest biography and runs past the bottom of the box.
+    // Entry 3 is the longest biography. It fits the box in the program's own
+    // face; in one two and a half times larger it runs past the bottom.
     clickLine(list, 3);
+    QFont larger = text->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2.5);
+    text->setFont(larger);
+    settle();
     QCOMPARE(bar->value(), 0);
     QVERIFY(bar->maximum() > 0);
     pressKey(roster, Qt::Key_Tab); // to "Quitter"

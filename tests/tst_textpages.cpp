@@ -1,6 +1,7 @@
 // The presentation and figures pages, opened from the main window: their
 // texts, their dress, and what the reader can and cannot do in them.
 
+#include "faces.h"
 #include "pagetexts.h"
 #include "programtestcase.h"
 #include "startup.h"
@@ -66,7 +67,7 @@ QScrollBar *scrollBar(QWidget *page) {
 // scroll with the caret alone: this gives the box such a font.
 bool runsBelowTheBox(QWidget *page) {
     QPlainTextEdit *text = textBox(page);
-    if (text->verticalScrollBar()->maximum() == 0) {
+    if (text->verticalScrollBar()->maximum() <= text->verticalScrollBar()->pageStep()) {
         QFont larger = text->font();
         larger.setPointSizeF(larger.pointSizeF() * 2.5);
         text->setFont(larger);
@@ -307,7 +308,8 @@ void TestTextPages::controlDress() {
     QPlainTextEdit *text = textBox(window);
     QCOMPARE(text->geometry(), toPixels(TwipsRect{120, 120, 6375, 5175}));
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->font(), QApplication::font(text));
+    QCOMPARE(text->font().families(), fontForFace(FontFace::Default).families());
+    QCOMPARE(text->font().pointSizeF(), fontForFace(FontFace::Default).pointSizeF());
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(text->verticalScrollBar()->isVisible(), expected.scrollBar);
     QVERIFY(!text->horizontalScrollBar()->isVisible());

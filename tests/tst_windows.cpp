@@ -2,6 +2,7 @@
 // reader reads of its controls, their faces, and how the long texts wrap.
 // Each window is opened as a user opens it, from the main window's buttons.
 
+#include "faces.h"
 #include "pagetexts.h"
 #include "programtestcase.h"
 #include "rosterdata.h"
@@ -161,11 +162,7 @@ void TestWindows::whatAScreenReaderReads_data() {
                                                 "Command4: Le BRAX",
                                                 "Command5: What is the VORK ?",
                                                 "Command6: Les chiffres dont nous sommes fiers.",
-                                                "Label4: pssst...",
-                                                "Label5: ",
-                                                "Label6: ",
-                                                "Label7: ",
-                                                "Label8: "};
+                                                "Label4: pssst..."};
     QTest::newRow("roster") << WindowId::Form2
                             << QStringList{"List1: Membres du VORK", "Command1: Quitter", "Text1: Biographie"};
     QTest::newRow("catalogue") << WindowId::Form3
@@ -180,7 +177,8 @@ void TestWindows::whatAScreenReaderReads_data() {
                              << QStringList{"Text1: Les chiffres du VORK", "Command1: On s'en fout !!!"};
 }
 
-// Every caption as it is shown, and a name for every control that has none.
+// Every caption as it is shown, and a name for every control that has none;
+// the invisible strips around the Quit button are not read at all.
 void TestWindows::whatAScreenReaderReads() {
     QFETCH(WindowId, id);
     QFETCH(QStringList, names);
@@ -257,7 +255,8 @@ void TestWindows::fonts() {
     QWidget *widget = vork::test::control(window, qPrintable(control));
     const QFont font = widget->font();
     if (face == Face::Default) {
-        QCOMPARE(font, QApplication::font(widget));
+        // The program's own face for the boxes, whatever the desktop's font.
+        QCOMPARE(font, fontForFace(FontFace::Default));
         return;
     }
     QCOMPARE(font.families().value(0),
