@@ -190,10 +190,10 @@ void TestStoryWindow::content() {
     }
 
     // The club's typography in every field: one paragraph, three full stops
-    // for an ellipsis, straight apostrophes, a space before ! ? : ;
+    // for an ellipsis, straight apostrophes, a space before the first of ! ? : ;
     static const QRegularExpression forbidden(
         QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{2026}\\x{2019}\\x{a0}\\x{202f}\"\\\\]"));
-    static const QRegularExpression unspaced(QStringLiteral("\\S[!?:;]"));
+    static const QRegularExpression unspaced(QStringLiteral("[^\\s!?][!?:;]"));
     for (QStringView text : {story.title, story.authors, story.category, story.files, story.state, story.size,
                              story.comments, story.commentsContinued}) {
         QVERIFY2(!text.toString().contains(forbidden), qPrintable(text.toString()));
