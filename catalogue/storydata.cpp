@@ -82,7 +82,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"3,55",
- .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois dès la page une et le dragon, muet, a le plus beau rôle. Contre : Krapouchon, qui voulait savoir d'où venait le chevalier. Brol a dit « Mouais » : une ovation."},
+ .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, qui réclame la généalogie du chevalier. Brol dit « Mouais », puis s'excuse d'en dire tant."},
 // 10
 {.title = u"KRAPSAGA.001",
  .authors = u"Krapouchon, Frelot",
