@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Ce que Bleu, notre petit nouveau, a déclaré tout haut, noté par Pixouli : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus : je lui ai demandé. » Sbroutz a rétorqué qu'une reine limace a bien le droit d'aimer qui elle veut. Bleu n'écrit toujours rien."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus : je lui ai demandé. » Sbroutz a rétorqué qu'une reine limace a bien le droit d'aimer qui elle veut. Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
