@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "rosterwindow.h"
 #include "storywindow.h"
@@ -24,6 +25,7 @@ void prepareApplication(QApplication &app) {
     else
         qWarning("Qt's French translation (qtbase_fr.qm) is missing: buttons will speak English");
     app.setQuitOnLastWindowClosed(false);
+    installAccessibility();
 
     // Every window shows the program's icon, and the desktop finds the
     // program's entry (its name and icon in a task bar) by its id.

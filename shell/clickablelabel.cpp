@@ -1,10 +1,15 @@
 #include "clickablelabel.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace vork {
 
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
+
+bool ClickableLabel::answersClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked));
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)

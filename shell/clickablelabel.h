@@ -14,6 +14,9 @@ class ClickableLabel : public QLabel {
   public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
+    // Whether a handler listens to its clicks.
+    bool answersClicks() const;
+
   signals:
     void clicked();
 

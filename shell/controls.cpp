@@ -1,7 +1,9 @@
 #include "controls.h"
 
 #include "clickablelabel.h"
+#include "faces.h"
 #include "listbox.h"
+#include "readonlyline.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -16,34 +18,11 @@ namespace {
 // The club's grey, behind every window and every label.
 constexpr QColor kBackground(128, 128, 128);
 
-QFont fontFor(FontFace face, const QFont &toolkitDefault) {
-    QFont font = toolkitDefault;
-    switch (face) {
-    case FontFace::Default:
-        return font;
-    case FontFace::Comic:
-    case FontFace::ComicTitle:
-        // Comic Neue stands in where the original face is not installed.
-        font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-        font.setStyleHint(QFont::Cursive);
-        font.setPointSizeF(face == FontFace::Comic ? 8.25 : 48);
-        font.setWeight(QFont::Bold);
-        return font;
-    case FontFace::SmallFonts:
-        font.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans")});
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(6);
-        font.setWeight(QFont::Normal);
-        return font;
-    }
-    return font;
-}
-
 // What every control gets from its row: its name, its place and its font.
 template <class Widget> Widget *placed(Widget *widget, const char *name, TwipsRect place, FontFace font) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(toPixels(place));
-    widget->setFont(fontFor(font, widget->font()));
+    widget->setFont(fontForFace(font));
     return widget;
 }
 
@@ -71,8 +50,7 @@ ListBox *createControl(QWidget *window, const ListRow &row) {
 }
 
 QLineEdit *createControl(QWidget *window, const TextLineRow &row) {
-    auto *line = new QLineEdit(window);
-    line->setReadOnly(true);
+    auto *line = new ReadOnlyLine(window);
     line->setAccessibleName(row.accessibleName.toString());
     return placed(line, row.name, row.place, FontFace::Default);
 }
@@ -102,6 +80,9 @@ void dressWindow(QWidget *window, const WindowLayout &layout) {
 
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, kBackground);
+    // The labels' text, dark on the grey whatever the desktop's theme; the
+    // lists, boxes and buttons keep the desktop's own colours.
+    palette.setColor(QPalette::WindowText, Qt::black);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #include "windowservices.h"
 
 #include "form.h"
+#include "screenfit.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +29,11 @@ void WindowServices::showWindow(WindowId id) {
         window = factory->second(*this);
         window->load();
         window->focusFirstControl();
+        ScreenFit::fitWhenShown(window);
     }
+    // A window the user minimised comes back too: show() and raise() alone
+    // leave it minimised.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

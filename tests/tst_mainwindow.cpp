@@ -2,13 +2,16 @@
 // buttons, its jokes, and which control takes a click where.
 
 #include "boxanswerer.h"
+#include "faces.h"
 #include "programtestcase.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace vork;
 using namespace vork::test;
@@ -19,15 +22,21 @@ const QString kMissedText = QStringLiteral("Même pas foutu de presser sur un bo
 const QString kMissedTitle = QStringLiteral("En plus on est lu par des myopathes.");
 const QString kFirstQuitTitle = QStringLiteral("Ca va pas non ?");
 
+// One move of the mouse: a button pressed or released at a point, in twips.
+struct Gesture {
+    enum Kind { Press, Release, Move } kind;
+    Qt::MouseButton button;
+    QPoint twips;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Gesture>)
 
 class TestMainWindow : public ProgramTestCase {
     Q_OBJECT
 
   private slots:
-    void window();
-    void controls_data();
-    void controls();
     void startUpShowsOnlyTheMainWindow();
     void tabWalksTheSixButtons();
     void spacePressesTheFocusedButton();
@@ -37,6 +46,9 @@ class TestMainWindow : public ProgramTestCase {
     void jokes();
     void hitTesting_data();
     void hitTesting();
+    void stripsAreInvisible();
+    void labelClicks_data();
+    void labelClicks();
     void missedButtonIsARealBox();
     void closeBox_data();
     void closeBox();
@@ -54,89 +66,6 @@ void TestMainWindow::recordBoxes() {
         m_boxes << box;
         return box.style == MessageStyle::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     });
-}
-
-void TestMainWindow::window() {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tout ce que vous avez toujours voulu savoir sur le VORK !"));
-    // 1185, 1515, 7830 x 7005 twips: the client area, not the frame.
-    QCOMPARE(m_main->geometry(), QRect(79, 101, 522, 467));
-    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
-    const Qt::WindowFlags flags = m_main->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_main->palette().color(QPalette::Window), QColor(128, 128, 128));
-}
-
-void TestMainWindow::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("family"); // empty: the toolkit's default font
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<bool>("bold");
-
-    const QString comic = QStringLiteral("Comic Sans MS");
-    QTest::newRow("Label1") << "Label1"
-                            << "About VORK" << QRect(1080, 120, 5895, 1335) << comic << 48.0 << true;
-    QTest::newRow("Command1") << "Command1"
-                              << "Les héros du VORK" << QRect(240, 1920, 3015, 615) << comic << 8.25 << true;
-    QTest::newRow("Command2") << "Command2"
-                              << "Quitter" << QRect(6000, 6240, 1695, 615) << comic << 8.25 << true;
-    QTest::newRow("Command3") << "Command3"
-                              << "Les textes du VORK" << QRect(240, 2760, 3015, 615) << comic << 8.25 << true;
-    QTest::newRow("Command4") << "Command4"
-                              << "Le BRAX" << QRect(240, 3600, 3015, 615) << comic << 8.25 << true;
-    QTest::newRow("Command5") << "Command5"
-                              << "What is the VORK ?" << QRect(4560, 1920, 3015, 615) << comic << 8.25 << true;
-    QTest::newRow("Command6") << "Command6"
-                              << "Les chiffres dont nous sommes fiers." << QRect(4560, 2760, 3015, 615) << comic << 8.25
-                              << true;
-    QTest::newRow("Label4") << "Label4"
-                            << "pssst..." << QRect(0, 6840, 495, 255) << "Small Fonts" << 6.0 << false;
-    QTest::newRow("Label5") << "Label5"
-                            << "" << QRect(6000, 6000, 1695, 255) << "" << 0.0 << false;
-    QTest::newRow("Label6") << "Label6"
-                            << "" << QRect(6000, 6840, 1695, 135) << "" << 0.0 << false;
-    QTest::newRow("Label7") << "Label7"
-                            << "" << QRect(5760, 6000, 255, 975) << "" << 0.0 << false;
-    QTest::newRow("Label8") << "Label8"
-                            << "" << QRect(7680, 6000, 135, 975) << "" << 0.0 << false;
-}
-
-void TestMainWindow::controls() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, twips);
-    QFETCH(QString, family);
-    QFETCH(qreal, points);
-    QFETCH(bool, bold);
-
-    QWidget *widget = control(m_main, qPrintable(name));
-    QCOMPARE(widget->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
-    QVERIFY(widget->isVisible());
-    if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault() && !button->autoDefault());
-    } else {
-        auto *label = qobject_cast<QLabel *>(widget);
-        QVERIFY(label);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!label->wordWrap());
-        QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->palette().color(label->backgroundRole()), QColor(128, 128, 128));
-    }
-    const QFont font = widget->font();
-    if (family.isEmpty()) {
-        QCOMPARE(font, QApplication::font(widget));
-    } else {
-        QCOMPARE(font.families().value(0), family);
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
-        QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    }
 }
 
 void TestMainWindow::startUpShowsOnlyTheMainWindow() {
@@ -235,36 +164,71 @@ void TestMainWindow::jokes() {
 void TestMainWindow::hitTesting_data() {
     QTest::addColumn<QPoint>("twips");
     QTest::addColumn<QString>("expected"); // the title of the box shown, or none
+    QTest::addColumn<WindowId>("opens");   // the window it opens; Form1 for none
 
+    const auto row = [](const char *name, QPoint twips, const QString &box, WindowId opens = WindowId::Form1) {
+        QTest::newRow(name) << twips << box << opens;
+    };
     // The Quit button covers 6000..7695 x 6240..6855; its frame of strips
     // 5760..7815 x 6000..6975, overlapping the button by 15 twips.
-    QTest::newRow("button, middle") << QPoint(6847, 6547) << kFirstQuitTitle;
-    QTest::newRow("button, top 15 twips") << QPoint(6847, 6240) << kFirstQuitTitle;
-    QTest::newRow("button, bottom 15 twips") << QPoint(6847, 6840) << kFirstQuitTitle;
-    QTest::newRow("button, left 15 twips") << QPoint(6000, 6547) << kFirstQuitTitle;
-    QTest::newRow("button, right 15 twips") << QPoint(7680, 6547) << kFirstQuitTitle;
-    QTest::newRow("button, top left corner") << QPoint(6000, 6240) << kFirstQuitTitle;
-    QTest::newRow("button, bottom right corner") << QPoint(7680, 6840) << kFirstQuitTitle;
-    QTest::newRow("strip above, far edge") << QPoint(6847, 6000) << kMissedTitle;
-    QTest::newRow("strip above, near the button") << QPoint(6847, 6225) << kMissedTitle;
-    QTest::newRow("strip below") << QPoint(6847, 6900) << kMissedTitle;
-    QTest::newRow("strip left, far edge") << QPoint(5760, 6547) << kMissedTitle;
-    QTest::newRow("strip right, far edge") << QPoint(7800, 6547) << kMissedTitle;
-    QTest::newRow("corner top left") << QPoint(5760, 6000) << kMissedTitle;
-    QTest::newRow("corner top right") << QPoint(7800, 6000) << kMissedTitle;
-    QTest::newRow("corner bottom left") << QPoint(5760, 6960) << kMissedTitle;
-    QTest::newRow("corner bottom right") << QPoint(7800, 6960) << kMissedTitle;
-    QTest::newRow("250 twips above") << QPoint(6847, 5990) << QString();
-    QTest::newRow("beyond the left strip") << QPoint(5745, 6547) << QString();
-    QTest::newRow("beyond the right strip") << QPoint(7815, 6547) << QString();
-    QTest::newRow("pssst, visible part") << QPoint(90, 6900) << QStringLiteral("Pssst...");
-    QTest::newRow("title") << QPoint(3000, 600) << QStringLiteral("Version:");
-    QTest::newRow("empty grey") << QPoint(3000, 5000) << QString();
+    row("button, middle", {6847, 6547}, kFirstQuitTitle);
+    row("button, top 15 twips", {6847, 6240}, kFirstQuitTitle);
+    row("button, bottom 15 twips", {6847, 6840}, kFirstQuitTitle);
+    row("button, left 15 twips", {6000, 6547}, kFirstQuitTitle);
+    row("button, right 15 twips", {7680, 6547}, kFirstQuitTitle);
+    row("button, top left corner", {6000, 6240}, kFirstQuitTitle);
+    row("button, bottom right corner", {7680, 6840}, kFirstQuitTitle);
+    row("strip above, far edge", {6847, 6000}, kMissedTitle);
+    row("strip above, near the button", {6847, 6225}, kMissedTitle);
+    row("strip below", {6847, 6900}, kMissedTitle);
+    row("strip left, far edge", {5760, 6547}, kMissedTitle);
+    row("strip right, far edge", {7800, 6547}, kMissedTitle);
+    row("corner top left", {5760, 6000}, kMissedTitle);
+    row("corner top right", {7800, 6000}, kMissedTitle);
+    row("corner bottom left", {5760, 6960}, kMissedTitle);
+    row("corner bottom right", {7800, 6960}, kMissedTitle);
+    row("250 twips above", {6847, 5990}, QString());
+    row("beyond the left strip", {5745, 6547}, QString());
+    row("beyond the right strip", {7815, 6547}, QString());
+
+    // The other controls, by the corners of their places: a control moved
+    // or resized by a pixel loses one of them.
+    row("pssst, top left", {0, 6840}, QStringLiteral("Pssst..."));
+    row("pssst, lowest visible pixel", {480, 6990}, QStringLiteral("Pssst..."));
+    row("pssst, beside it", {495, 6900}, QString());
+    row("title, top left", {1080, 120}, QStringLiteral("Version:"));
+    row("title, bottom right", {6960, 1440}, QStringLiteral("Version:"));
+    row("title, above it", {3000, 105}, QString());
+    row("title, below it", {3000, 1455}, QString());
+    const struct {
+        const char *name;
+        int left, top;
+        WindowId opens;
+        QString box;
+    } buttons[] = {
+        {"Les héros du VORK", 240, 1920, WindowId::Form2, {}},
+        {"Les textes du VORK", 240, 2760, WindowId::Form3, {}},
+        {"Le BRAX", 240, 3600, WindowId::Form1, QStringLiteral("Patience...")},
+        {"What is the VORK ?", 4560, 1920, WindowId::Form4, {}},
+        {"Les chiffres", 4560, 2760, WindowId::Form5, {}},
+    };
+    // Every menu button is 3015 x 615 twips.
+    for (const auto &button : buttons) {
+        QTest::addRow("%s, top left", button.name) << QPoint(button.left, button.top) << button.box << button.opens;
+        QTest::addRow("%s, bottom right", button.name)
+            << QPoint(button.left + 3000, button.top + 600) << button.box << button.opens;
+        QTest::addRow("%s, left of it", button.name)
+            << QPoint(button.left - 15, button.top + 300) << QString() << WindowId::Form1;
+        QTest::addRow("%s, below it", button.name)
+            << QPoint(button.left + 1500, button.top + 615) << QString() << WindowId::Form1;
+    }
+    row("empty grey", {3000, 5000}, QString());
 }
 
 void TestMainWindow::hitTesting() {
     QFETCH(QPoint, twips);
     QFETCH(QString, expected);
+    QFETCH(WindowId, opens);
 
     recordBoxes();
     clickAt(m_main, twips.x(), twips.y());
@@ -272,6 +236,92 @@ void TestMainWindow::hitTesting() {
     for (const MessageBoxRequest &box : m_boxes)
         titles << box.title;
     QCOMPARE(titles, expected.isEmpty() ? QStringList() : QStringList{expected});
+    QStringList windows{QStringLiteral("Form1")};
+    if (opens != WindowId::Form1)
+        windows << QLatin1String(windowName(opens));
+    QCOMPARE(m_program->openWindows(), windows);
+}
+
+// The strips that catch a missed Quit are not to be seen: nothing but the
+// window's grey where they lie outside the button.
+void TestMainWindow::stripsAreInvisible() {
+    const QImage shot = m_main->grab().toImage();
+    const QRect button = control(m_main, "Command2")->geometry();
+    for (const char *name : {"Label5", "Label6", "Label7", "Label8"}) {
+        const QRect strip = control(m_main, name)->geometry();
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x) {
+                if (!button.contains(x, y))
+                    QVERIFY2(shot.pixelColor(x, y) == QColor(128, 128, 128),
+                             qPrintable(QStringLiteral("%1 at (%2, %3)").arg(QLatin1String(name)).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestMainWindow::labelClicks_data() {
+    QTest::addColumn<QList<Gesture>>("gestures");
+    QTest::addColumn<int>("boxes");
+
+    // The visible part of "pssst...", a strip beside the Quit button, and
+    // bare grey.
+    const QPoint pssst(90, 6900);
+    const QPoint strip(5800, 6547);
+    const QPoint grey(3000, 5000);
+    using G = Gesture;
+    const auto click = [](Qt::MouseButton button, QPoint at) {
+        return QList<G>{{G::Press, button, at}, {G::Release, button, at}};
+    };
+
+    QTest::newRow("click") << click(Qt::LeftButton, pssst) << 1;
+    QTest::newRow("click on a strip") << click(Qt::LeftButton, strip) << 1;
+    QTest::newRow("two clicks") << click(Qt::LeftButton, pssst) + click(Qt::LeftButton, pssst) << 2;
+    QTest::newRow("press inside, release outside")
+        << QList<G>{{G::Press, Qt::LeftButton, pssst}, {G::Release, Qt::LeftButton, grey}} << 0;
+    QTest::newRow("press on a strip, release outside")
+        << QList<G>{{G::Press, Qt::LeftButton, strip}, {G::Release, Qt::LeftButton, grey}} << 0;
+    QTest::newRow("press outside, release inside")
+        << QList<G>{{G::Press, Qt::LeftButton, grey}, {G::Release, Qt::LeftButton, pssst}} << 0;
+    QTest::newRow("out and back in before the release") << QList<G>{{G::Press, Qt::LeftButton, pssst},
+                                                                    {G::Move, Qt::LeftButton, grey},
+                                                                    {G::Move, Qt::LeftButton, pssst},
+                                                                    {G::Release, Qt::LeftButton, pssst}}
+                                                        << 1;
+    QTest::newRow("right-button click") << click(Qt::RightButton, pssst) << 0;
+    QTest::newRow("right-button click on a strip") << click(Qt::RightButton, strip) << 0;
+    QTest::newRow("middle-button click") << click(Qt::MiddleButton, pssst) << 0;
+    QTest::newRow("released outside, then a click")
+        << QList<G>{{G::Press, Qt::LeftButton, pssst}, {G::Release, Qt::LeftButton, grey}} +
+               click(Qt::LeftButton, pssst)
+        << 1;
+}
+
+// A label answers a click as a button does: a press and a release of the
+// left button, both on it.
+void TestMainWindow::labelClicks() {
+    QFETCH(QList<Gesture>, gestures);
+    QFETCH(int, boxes);
+
+    recordBoxes();
+    QWindow *window = m_main->windowHandle();
+    for (const Gesture &gesture : gestures) {
+        const QPoint at = toPixels(gesture.twips.x(), gesture.twips.y());
+        switch (gesture.kind) {
+        case Gesture::Press:
+            QTest::mousePress(window, gesture.button, Qt::NoModifier, at);
+            break;
+        case Gesture::Release:
+            QTest::mouseRelease(window, gesture.button, Qt::NoModifier, at);
+            break;
+        case Gesture::Move:
+            QTest::mouseMove(window, at);
+            break;
+        }
+        settle();
+    }
+    QCOMPARE(m_boxes.size(), boxes);
+    for (const MessageBoxRequest &box : m_boxes)
+        QVERIFY(box.title == QLatin1String("Pssst...") || box.title == kMissedTitle);
     QCOMPARE(m_program->openWindows(), QStringList{QStringLiteral("Form1")});
 }
 

@@ -5,6 +5,7 @@
 // The run is drawn from a seed. A failure names the seed and the step, and
 // replays with VORK_SOAK_SEED=<seed>; VORK_SOAK_STEPS=<n> runs longer.
 
+#include "boxanswerer.h"
 #include "form.h"
 #include "pagetexts.h"
 #include "programfixture.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr quint64 kDefaultSeed = 19980308;
 constexpr int kDefaultSteps = 5000;
 
-const QStringList kFormNames = {"Form1", "Form2", "Form3", "Form4", "Form5"};
-
 // The offscreen platform says so for every window and box it shows: thousands
 // of lines that would hide the one that matters.
 QtMessageHandler g_nextHandler = nullptr;
@@ -57,34 +56,15 @@ class Dice {
     std::mt19937_64 m_engine;
 };
 
-Form *openForm(const QString &name) {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *form = qobject_cast<Form *>(widget);
-        if (form && form->objectName() == name && form->isVisible())
-            return form;
-    }
-    return nullptr;
+QString nameOf(WindowId id) {
+    return QLatin1String(windowName(id));
 }
 
-// The names of the windows on screen, in the order Form1 to Form5.
-QStringList openWindows() {
+QString names(const QList<WindowId> &windows) {
     QStringList names;
-    for (const QString &name : kFormNames) {
-        if (openForm(name))
-            names << name;
-    }
-    return names;
-}
-
-QMessageBox *openBox() {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-        return box;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
+    for (WindowId id : windows)
+        names << nameOf(id);
+    return names.join(QLatin1Char(' '));
 }
 
 QString describe(QWidget *window, QPoint at) {
@@ -96,148 +76,91 @@ QString describe(QWidget *window, QPoint at) {
         .arg(child ? child->objectName() : QStringLiteral("window"));
 }
 
-// Answers every box the program opens, at random, as a user would: a click
-// on Yes or No through the box's window, Enter, Escape or the close box.
+bool isYesNo(const SeenBox &box) {
+    return box.standardButtons == (QMessageBox::Yes | QMessageBox::No);
+}
+
+// What the answer means: Enter presses the default button, Escape and the
+// close box the escape button.
+bool saidYes(const SeenBox &box) {
+    return isYesNo(box) && (box.answer == Answer::Yes || box.answer == Answer::Enter);
+}
+
+QString describe(const SeenBox &box) {
+    static const char *const answers[] = {"Yes", "No", "OK", "Enter", "Escape", "close box"};
+    return QStringLiteral("%1: %2").arg(box.title, QLatin1String(answers[int(box.answer)]));
+}
+
+// Picks an answer to every box at random, as a user would: a click on a
+// button through the box's window, Enter, Escape or the close box.
 // Sometimes it first clicks another window, which the box must block.
-class RandomAnswerer : public QObject {
+class RandomUser {
   public:
-    enum class Reply { Yes, No, Ok, Enter, Escape, CloseBox };
-    struct Seen {
-        bool yesNo = false;
-        Reply reply = Reply::Ok;
-        QString title;
-        // What the reply means: Enter presses the default button, Escape and
-        // the close box the escape button.
-        bool saidYes() const { return yesNo && (reply == Reply::Yes || reply == Reply::Enter); }
-        QString describe() const {
-            static const char *const names[] = {"Yes", "No", "OK", "Enter", "Escape", "close box"};
-            return QStringLiteral("%1: %2").arg(title, QLatin1String(names[int(reply)]));
+    RandomUser(quint64 seed, const Program &program) : m_dice(seed), m_program(program) {}
+
+    Answer pick(const SeenBox &box) {
+        if (m_dice.chance(25))
+            strayClick();
+        const bool yesNo = isYesNo(box);
+        if (!yesNo && box.standardButtons != QMessageBox::Ok)
+            m_error = QStringLiteral("the box %1 has neither Yes and No nor OK alone").arg(box.title);
+        const int roll = m_dice.below(100);
+        if (yesNo) {
+            // Mostly Yes, so that the quit sequence now and then runs to its end.
+            return roll < 45   ? Answer::Yes
+                   : roll < 70 ? Answer::Enter
+                   : roll < 80 ? Answer::No
+                   : roll < 90 ? Answer::Escape
+                               : Answer::CloseBox;
         }
-    };
-
-    explicit RandomAnswerer(quint64 seed) : m_dice(seed) {
-        connect(&m_timer, &QTimer::timeout, this, &RandomAnswerer::poll);
-        m_timer.start(1);
+        return roll < 25 ? Answer::Ok : roll < 50 ? Answer::Enter : roll < 75 ? Answer::Escape : Answer::CloseBox;
     }
 
-    // A step that has not ended after this long hangs in some box.
-    void beginStep(const QString &label) {
-        m_seen.clear();
-        m_error.clear();
-        m_step = label;
-        m_clock.start();
-    }
-    const QList<Seen> &seen() const { return m_seen; }
     const QString &error() const { return m_error; }
+    void clearError() { m_error.clear(); }
 
   private:
-    void poll() {
-        if (m_clock.isValid() && m_clock.elapsed() > 20000)
-            qFatal("%s: still not over after 20 s", qPrintable(m_step));
-        QMessageBox *box = openBox();
-        if (!box)
-            return;
-        if (box != m_current) {
-            m_current = box;
-            m_answered = false;
-            m_waited = 0;
-            if (m_dice.chance(25))
-                strayClick(box);
-            return;
-        }
-        if (m_strayPending)
-            return;
-        if (m_answered) {
-            // An answered box closes at once; one still here ignored it.
-            if (++m_waited == 2000) {
-                m_error = QStringLiteral("the box %1 stayed open after its answer").arg(box->windowTitle());
-                box->done(0);
-            }
-            return;
-        }
-        answer(box);
-    }
-
-    // A click on a window of the program while the box is up. It is sent
-    // from a timer of its own: were the box to let it through and a second
-    // box to open, this timer would still be free to answer that one.
-    void strayClick(QMessageBox *box) {
-        const QStringList windows = openWindows();
+    // A click on a window of the program while the box is up, queued to land
+    // before the answer.
+    void strayClick() {
+        const QList<WindowId> windows = m_program.loadedWindows();
         if (windows.isEmpty())
             return;
-        QPointer<Form> window = openForm(windows.at(m_dice.below(int(windows.size()))));
+        QPointer<QWidget> window = m_program.window(windows.at(m_dice.below(int(windows.size()))));
         const QPoint at(m_dice.below(window->width()), m_dice.below(window->height()));
-        m_strayPending = true;
-        QTimer::singleShot(0, this, [this, window, at, blocker = QPointer<QMessageBox>(box)] {
-            m_strayPending = false;
-            if (window && blocker && blocker->isVisible())
-                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        });
-    }
-
-    void answer(QMessageBox *box) {
-        m_answered = true;
-        Seen seen;
-        seen.title = box->windowTitle();
-        const QList<QAbstractButton *> buttons = box->buttons();
-        seen.yesNo = buttons.size() == 2 && box->button(QMessageBox::Yes) && box->button(QMessageBox::No);
-        if (!seen.yesNo && !(buttons.size() == 1 && box->button(QMessageBox::Ok)))
-            m_error = QStringLiteral("the box %1 has neither Yes and No nor OK alone").arg(seen.title);
-
-        const int roll = m_dice.below(100);
-        if (seen.yesNo) {
-            // Mostly Yes, so that the quit sequence now and then runs to its end.
-            seen.reply = roll < 45   ? Reply::Yes
-                         : roll < 70 ? Reply::Enter
-                         : roll < 80 ? Reply::No
-                         : roll < 90 ? Reply::Escape
-                                     : Reply::CloseBox;
-        } else {
-            seen.reply = roll < 25 ? Reply::Ok : roll < 50 ? Reply::Enter : roll < 75 ? Reply::Escape : Reply::CloseBox;
-        }
-        m_seen << seen;
-
-        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-        switch (seen.reply) {
-        case Reply::Yes:
-            clickButton(box, QMessageBox::Yes);
-            break;
-        case Reply::No:
-            clickButton(box, QMessageBox::No);
-            break;
-        case Reply::Ok:
-            clickButton(box, QMessageBox::Ok);
-            break;
-        case Reply::Enter:
-            QTest::keyClick(focus, Qt::Key_Return);
-            break;
-        case Reply::Escape:
-            QTest::keyClick(focus, Qt::Key_Escape);
-            break;
-        case Reply::CloseBox:
-            box->windowHandle()->close();
-            break;
-        }
-    }
-
-    static void clickButton(QMessageBox *box, QMessageBox::StandardButton which) {
-        QAbstractButton *button = box->button(which);
-        if (!button)
-            return;
-        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          button->mapTo(box, button->rect().center()));
+        QMetaObject::invokeMethod(
+            window,
+            [window, at] {
+                if (window && window->isVisible() && QApplication::activeModalWidget())
+                    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            },
+            Qt::QueuedConnection);
     }
 
     Dice m_dice;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_current;
-    bool m_answered = false;
-    bool m_strayPending = false;
-    int m_waited = 0;
-    QString m_step;
-    QElapsedTimer m_clock;
-    QList<Seen> m_seen;
+    const Program &m_program;
     QString m_error;
+};
+
+// A step that has not ended after 20 s hangs in some box.
+class StepWatch : public QObject {
+  public:
+    StepWatch() {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_clock.isValid() && m_clock.elapsed() > 20000)
+                qFatal("%s: still not over after 20 s", qPrintable(m_step));
+        });
+        m_timer.start(100);
+    }
+    void begin(const QString &step) {
+        m_step = step;
+        m_clock.start();
+    }
+
+  private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QString m_step;
 };
 
 // The entry a list window shows: the one selected last since it opened,
@@ -260,17 +183,17 @@ class TestSoak : public QObject {
     enum class Kind { Click, Key, CloseBox };
     struct Step {
         Kind kind;
-        QString target; // the window acted on
+        WindowId target; // the window acted on
         QString what;
     };
 
     Step act(Dice &dice);
-    QString check(const Step &step, const QStringList &before, int endsBefore, const QList<RandomAnswerer::Seen> &boxes,
+    QString check(const Step &step, const QList<WindowId> &before, int endsBefore, const QList<SeenBox> &boxes,
                   const QString &answererError);
     QString checkLists();
     QString checkPages();
-    static QString checkBoxes(const QList<RandomAnswerer::Seen> &boxes, bool *quitCompleted);
-    static QString checkWindowChange(const Step &step, const QStringList &before, const QStringList &after);
+    static QString checkBoxes(const QList<SeenBox> &boxes, bool *quitCompleted);
+    static QString checkWindowChange(const Step &step, const QList<WindowId> &before, const QList<WindowId> &after);
 
     std::unique_ptr<Program> m_program;
     SelectionTrack m_roster;
@@ -293,34 +216,42 @@ void TestSoak::randomUse() {
     qInfo("seed %llu, %d steps", seed, steps);
 
     Dice dice(seed);
-    RandomAnswerer answerer(seed ^ 0x5eed);
     m_program = std::make_unique<Program>();
+    RandomUser user(seed ^ 0x5eed, *m_program);
+    BoxAnswerer answerer([&user](const SeenBox &box) { return user.pick(box); }, std::chrono::milliseconds(1));
+    StepWatch watch;
     QVERIFY(m_program->start());
 
     QStringList history; // the last steps, printed with a failure
     // What the run went through, so that a run that stopped reaching the
     // windows or the boxes cannot pass for a good one.
-    QSet<QString> opened;
+    QSet<WindowId> opened;
     int quitsCompleted = 0;
     int lastWindowEnds = 0;
     int boxes = 0;
     int stepsShowingBiography = 0;
     int stepsShowingStory = 0;
     for (int step = 1; step <= steps; ++step) {
-        const QStringList before = openWindows();
+        const QList<WindowId> before = m_program->loadedWindows();
         const int endsBefore = m_program->endCount();
-        answerer.beginStep(QStringLiteral("seed %1, step %2").arg(seed).arg(step));
+        answerer.clearSeen();
+        answerer.clearIgnored();
+        user.clearError();
+        watch.begin(QStringLiteral("seed %1, step %2").arg(seed).arg(step));
         const Step done = act(dice);
         settle();
 
         history << QStringLiteral("  %1: %2").arg(step).arg(done.what);
-        for (const RandomAnswerer::Seen &box : answerer.seen())
-            history.last() += QStringLiteral(" / ") + box.describe();
+        for (const SeenBox &box : answerer.seen())
+            history.last() += QStringLiteral(" / ") + describe(box);
         if (history.size() > 12)
             history.removeFirst();
         boxes += int(answerer.seen().size());
 
-        const QString error = check(done, before, endsBefore, answerer.seen(), answerer.error());
+        QString answererError = user.error();
+        if (!answerer.ignored().isEmpty())
+            answererError = QStringLiteral("the box %1 stayed open after its answer").arg(answerer.ignored().first());
+        const QString error = check(done, before, endsBefore, answerer.seen(), answererError);
         if (!error.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nreplay with VORK_SOAK_SEED=%1; "
                                             "the last steps were:\n%4")
@@ -328,8 +259,8 @@ void TestSoak::randomUse() {
                                  .arg(step)
                                  .arg(error, history.join(QLatin1Char('\n')))));
         }
-        for (const QString &name : openWindows())
-            opened << name;
+        for (WindowId id : m_program->loadedWindows())
+            opened << id;
         stepsShowingBiography += m_roster.list && m_roster.last >= 0;
         stepsShowingStory += m_stories.list && m_stories.last >= 0;
         if (m_program->endCount() > endsBefore) {
@@ -346,18 +277,19 @@ void TestSoak::randomUse() {
           boxes, quitsCompleted, lastWindowEnds, stepsShowingBiography, stepsShowingStory);
     m_program.reset();
     if (steps >= kDefaultSteps) {
-        QCOMPARE(opened.size(), kFormNames.size());
+        QCOMPARE(opened.size(), qsizetype(kAllWindows.size()));
         QVERIFY(quitsCompleted > 0 && lastWindowEnds > 0);
         QVERIFY(stepsShowingBiography > 0 && stepsShowingStory > 0);
     }
 }
 
 TestSoak::Step TestSoak::act(Dice &dice) {
-    const QStringList windows = openWindows();
+    const QList<WindowId> windows = m_program->loadedWindows();
     if (windows.isEmpty())
-        return {Kind::Key, QString(), QStringLiteral("nothing to act on")};
-    const QString name = windows.at(dice.below(int(windows.size())));
-    Form *window = openForm(name);
+        return {Kind::Key, WindowId::Form1, QStringLiteral("nothing to act on")};
+    const WindowId target = windows.at(dice.below(int(windows.size())));
+    const QString name = nameOf(target);
+    QWidget *window = m_program->window(target);
     const int roll = dice.below(100);
 
     if (roll < 45) {
@@ -375,7 +307,7 @@ TestSoak::Step TestSoak::act(Dice &dice) {
         const QString what =
             QStringLiteral("%1click on %2").arg(modifiers ? QStringLiteral("ctrl+") : QString(), describe(window, at));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, at);
-        return {Kind::Click, name, what};
+        return {Kind::Click, target, what};
     }
 
     if (roll < 95) {
@@ -401,15 +333,15 @@ TestSoak::Step TestSoak::act(Dice &dice) {
         const QString what = QStringLiteral("key %1 in %2/%3")
                                  .arg(QKeySequence(key.key | key.modifiers).toString(), name, focus->objectName());
         QTest::keyClick(focus, key.key, key.modifiers);
-        return {Kind::Key, name, what};
+        return {Kind::Key, target, what};
     }
 
     window->windowHandle()->close();
-    return {Kind::CloseBox, name, QStringLiteral("close box of %1").arg(name)};
+    return {Kind::CloseBox, target, QStringLiteral("close box of %1").arg(name)};
 }
 
-QString TestSoak::check(const Step &step, const QStringList &before, int endsBefore,
-                        const QList<RandomAnswerer::Seen> &boxes, const QString &answererError) {
+QString TestSoak::check(const Step &step, const QList<WindowId> &before, int endsBefore, const QList<SeenBox> &boxes,
+                        const QString &answererError) {
     if (!answererError.isEmpty())
         return answererError;
     if (QWidget *modal = QApplication::activeModalWidget())
@@ -420,24 +352,21 @@ QString TestSoak::check(const Step &step, const QStringList &before, int endsBef
     }
 
     // Each window at most once, and on screen exactly while it is loaded.
-    for (const QString &name : kFormNames) {
-        int count = 0;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *form = qobject_cast<Form *>(widget);
-            if (!form || form->objectName() != name)
-                continue;
-            if (!form->isVisible())
-                return QStringLiteral("a hidden %1 is left behind").arg(name);
-            if (!m_program->services().isLoaded(form->id()))
-                return QStringLiteral("%1 is on screen but not loaded").arg(name);
-            ++count;
-        }
-        if (count > 1)
-            return QStringLiteral("%1 is open %2 times").arg(name).arg(count);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(widget);
+        if (!form)
+            continue;
+        const QString name = nameOf(form->id());
+        if (!form->isVisible())
+            return QStringLiteral("a hidden %1 is left behind").arg(name);
+        if (!m_program->window(form->id()))
+            return QStringLiteral("%1 is on screen but not loaded").arg(name);
+        if (m_program->window(form->id()) != form)
+            return QStringLiteral("%1 is open twice").arg(name);
     }
-    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4, WindowId::Form5}) {
-        if (m_program->services().isLoaded(id) && !openForm(kFormNames.at(int(id))))
-            return QStringLiteral("%1 is loaded but not on screen").arg(kFormNames.at(int(id)));
+    for (WindowId id : kAllWindows) {
+        if (QWidget *window = m_program->window(id); window && !window->isVisible())
+            return QStringLiteral("%1 is loaded but not on screen").arg(nameOf(id));
     }
 
     bool quitCompleted = false;
@@ -445,12 +374,11 @@ QString TestSoak::check(const Step &step, const QStringList &before, int endsBef
     if (!error.isEmpty())
         return error;
 
-    const QStringList after = openWindows();
+    const QList<WindowId> after = m_program->loadedWindows();
     if (quitCompleted && !after.isEmpty())
-        return QStringLiteral("the quit sequence ended with %1 still open").arg(after.join(QLatin1Char(' ')));
+        return QStringLiteral("the quit sequence ended with %1 still open").arg(names(after));
     if (!boxes.isEmpty() && !quitCompleted && after != before)
-        return QStringLiteral("a box changed the windows from %1 to %2")
-            .arg(before.join(QLatin1Char(' ')), after.join(QLatin1Char(' ')));
+        return QStringLiteral("a box changed the windows from %1 to %2").arg(names(before), names(after));
     if (boxes.isEmpty()) {
         error = checkWindowChange(step, before, after);
         if (!error.isEmpty())
@@ -467,7 +395,7 @@ QString TestSoak::check(const Step &step, const QStringList &before, int endsBef
         if (m_program->endCount() != endsBefore + 1)
             return QStringLiteral("the program ended %1 times").arg(m_program->endCount() - endsBefore);
     } else if (m_program->endCount() != endsBefore) {
-        return QStringLiteral("the program ended with %1 open").arg(after.join(QLatin1Char(' ')));
+        return QStringLiteral("the program ended with %1 open").arg(names(after));
     }
 
     error = checkLists();
@@ -477,63 +405,59 @@ QString TestSoak::check(const Step &step, const QStringList &before, int endsBef
 // One step's boxes: a single joke box; or questions of the quit sequence,
 // each after a Yes, stopping at the first other answer; or five Yes and the
 // closing word.
-QString TestSoak::checkBoxes(const QList<RandomAnswerer::Seen> &boxes, bool *quitCompleted) {
+QString TestSoak::checkBoxes(const QList<SeenBox> &boxes, bool *quitCompleted) {
     *quitCompleted = false;
     if (boxes.isEmpty())
         return {};
-    if (!boxes.first().yesNo) {
+    if (!isYesNo(boxes.first())) {
         if (boxes.size() != 1)
             return QStringLiteral("%1 boxes followed the box %2").arg(boxes.size() - 1).arg(boxes.first().title);
         return {};
     }
     for (int i = 0; i < boxes.size(); ++i) {
-        const RandomAnswerer::Seen &box = boxes.at(i);
-        if (i < 5 && !box.yesNo)
+        const SeenBox &box = boxes.at(i);
+        if (i < 5 && !isYesNo(box))
             return QStringLiteral("question %1 of the quit sequence (%2) has no Yes and No").arg(i + 1).arg(box.title);
-        if (i < 5 && !box.saidYes() && i != boxes.size() - 1)
+        if (i < 5 && !saidYes(box) && i != boxes.size() - 1)
             return QStringLiteral("the quit sequence went on after question %1 (%2) was not answered Yes")
                 .arg(i + 1)
                 .arg(box.title);
         if (i == 5) {
-            if (box.yesNo)
+            if (isYesNo(box))
                 return QStringLiteral("a sixth question (%1) after five Yes").arg(box.title);
             if (boxes.size() > 6)
                 return QStringLiteral("a box (%1) after the closing word").arg(boxes.at(6).title);
             *quitCompleted = true;
         }
     }
-    if (boxes.size() <= 5 && boxes.last().saidYes())
+    if (boxes.size() <= 5 && saidYes(boxes.last()))
         return QStringLiteral("the quit sequence stopped after a Yes to question %1").arg(boxes.size());
     return {};
 }
 
 // What one click, key or close box may do to the set of open windows.
-QString TestSoak::checkWindowChange(const Step &step, const QStringList &before, const QStringList &after) {
-    QStringList added, removed;
-    for (const QString &name : after) {
-        if (!before.contains(name))
-            added << name;
+QString TestSoak::checkWindowChange(const Step &step, const QList<WindowId> &before, const QList<WindowId> &after) {
+    QList<WindowId> added, removed;
+    for (WindowId id : after) {
+        if (!before.contains(id))
+            added << id;
     }
-    for (const QString &name : before) {
-        if (!after.contains(name))
-            removed << name;
+    for (WindowId id : before) {
+        if (!after.contains(id))
+            removed << id;
     }
-    const auto fail = [&] {
-        return QStringLiteral("the windows went from %1 to %2")
-            .arg(before.join(QLatin1Char(' ')), after.join(QLatin1Char(' ')));
-    };
+    const auto fail = [&] { return QStringLiteral("the windows went from %1 to %2").arg(names(before), names(after)); };
     if (step.kind == Kind::CloseBox)
-        return removed == QStringList{step.target} && added.isEmpty() ? QString() : fail();
+        return removed == QList<WindowId>{step.target} && added.isEmpty() ? QString() : fail();
     if (added.isEmpty() && removed.isEmpty())
         return {};
     // A menu button of the main window opens one of the four others.
-    if (step.target == QLatin1String("Form1") && removed.isEmpty() && added.size() == 1 &&
-        added.first() != QLatin1String("Form1"))
+    if (step.target == WindowId::Form1 && removed.isEmpty() && added.size() == 1 && added.first() != WindowId::Form1)
         return {};
     // A window's own close button closes it; the roster's also brings the
     // main window, building it anew if it was closed.
-    if (removed == QStringList{step.target} && step.target != QLatin1String("Form1")) {
-        if (step.target == QLatin1String("Form2") ? after.contains(QLatin1String("Form1")) : added.isEmpty())
+    if (removed == QList<WindowId>{step.target} && step.target != WindowId::Form1) {
+        if (step.target == WindowId::Form2 ? after.contains(WindowId::Form1) : added.isEmpty())
             return {};
     }
     return fail();
@@ -541,7 +465,7 @@ QString TestSoak::checkWindowChange(const Step &step, const QStringList &before,
 
 QString TestSoak::checkLists() {
     struct ListWindow {
-        const char *name;
+        WindowId id;
         SelectionTrack *track;
         int size;
         QStringView (*line)(int);
@@ -552,12 +476,8 @@ QString TestSoak::checkLists() {
         QStringList expected(6);
         if (entry >= 0) {
             const StoryEntry &story = kStories[entry];
-            expected = {story.authors.toString(),
-                        story.category.toString(),
-                        story.files.toString(),
-                        story.state.toString(),
-                        story.comments.toString() + story.commentsContinued.toString(),
-                        story.size.toString()};
+            expected = {story.authors.toString(), story.category.toString(), story.files.toString(),
+                        story.state.toString(),   story.fullComments(),      story.size.toString()};
         }
         for (int i = 0; i < 6; ++i) {
             if (boxText(window, boxes[i]) != expected.at(i))
@@ -572,12 +492,13 @@ QString TestSoak::checkLists() {
         return {};
     };
     const ListWindow windows[] = {
-        {"Form2", &m_roster, kRosterSize, [](int i) { return kRoster[i].listName; }, rosterDetails},
-        {"Form3", &m_stories, kStoryCount, [](int i) { return kStories[i].title; }, storyDetails},
+        {WindowId::Form2, &m_roster, kRosterSize, [](int i) { return kRoster[i].listName; }, rosterDetails},
+        {WindowId::Form3, &m_stories, kStoryCount, [](int i) { return kStories[i].title; }, storyDetails},
     };
 
     for (const ListWindow &entry : windows) {
-        Form *window = openForm(QLatin1String(entry.name));
+        QWidget *window = m_program->window(entry.id);
+        const QString name = nameOf(entry.id);
         SelectionTrack &track = *entry.track;
         if (!window) {
             track.list = nullptr;
@@ -594,27 +515,22 @@ QString TestSoak::checkLists() {
             });
         }
         if (list->count() != entry.size)
-            return QStringLiteral("%1 holds %2 lines").arg(QLatin1String(entry.name)).arg(list->count());
+            return QStringLiteral("%1 holds %2 lines").arg(name).arg(list->count());
         for (int i = 0; i < entry.size; ++i) {
             if (list->item(i)->text() != entry.line(i))
-                return QStringLiteral("line %1 of %2 is %3")
-                    .arg(i)
-                    .arg(QLatin1String(entry.name), list->item(i)->text());
+                return QStringLiteral("line %1 of %2 is %3").arg(i).arg(name, list->item(i)->text());
         }
         const QString error = entry.details(window, track.last);
         if (!error.isEmpty())
-            return QStringLiteral("%1: %2").arg(QLatin1String(entry.name), error);
+            return QStringLiteral("%1: %2").arg(name, error);
     }
     return {};
 }
 
 QString TestSoak::checkPages() {
-    QString presentation;
-    for (QStringView piece : kPresentationPieces)
-        presentation += piece;
-    if (Form *window = openForm(QStringLiteral("Form4")); window && boxText(window, "Text1") != presentation)
+    if (QWidget *window = m_program->window(WindowId::Form4); window && boxText(window, "Text1") != presentationText())
         return QStringLiteral("Form4 no longer shows the presentation");
-    if (Form *window = openForm(QStringLiteral("Form5")); window && boxText(window, "Text1") != kFiguresText)
+    if (QWidget *window = m_program->window(WindowId::Form5); window && boxText(window, "Text1") != kFiguresText)
         return QStringLiteral("Form5 no longer shows the figures");
     return {};
 }

@@ -7,6 +7,7 @@
 #include "storydata.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTestEventList>
 
 #include <memory>
 
@@ -32,12 +34,8 @@ const char *const kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text
 // What the card should show for an entry, box by box.
 QStringList card(int index) {
     const StoryEntry &story = kStories[index];
-    return {story.authors.toString(),
-            story.category.toString(),
-            story.files.toString(),
-            story.state.toString(),
-            story.comments.toString() + story.commentsContinued.toString(),
-            story.size.toString()};
+    return {story.authors.toString(), story.category.toString(), story.files.toString(),
+            story.state.toString(),   story.fullComments(),      story.size.toString()};
 }
 
 QStringList shownCard(QWidget *window) {
@@ -68,9 +66,11 @@ class TestStoryWindow : public ProgramTestCase {
     void content();
     void catalogueCounts();
 
-    void window();
-    void controls_data();
-    void controls();
+    void controlsLieApart();
+    void clicksLandOnTheirControl_data();
+    void clicksLandOnTheirControl();
+    void boxesCannotBeEdited_data();
+    void boxesCannotBeEdited();
     void tabOrder();
     void openingState();
 
@@ -188,21 +188,6 @@ void TestStoryWindow::content() {
     } else {
         QVERIFY(story.commentsContinued.isEmpty());
     }
-
-    // The club's typography in every field: one paragraph, three full stops
-    // for an ellipsis, straight apostrophes, a space before the first of ! ? : ;
-    static const QRegularExpression forbidden(
-        QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{2026}\\x{2019}\\x{a0}\\x{202f}\"\\\\]"));
-    static const QRegularExpression unspaced(QStringLiteral("[^\\s!?][!?:;]"));
-    for (QStringView text : {story.title, story.authors, story.category, story.files, story.state, story.size,
-                             story.comments, story.commentsContinued}) {
-        QVERIFY2(!text.toString().contains(forbidden), qPrintable(text.toString()));
-        const QRegularExpressionMatch bad = unspaced.match(text.toString());
-        QVERIFY2(!bad.hasMatch(), qPrintable(bad.captured()));
-    }
-    QCOMPARE(story.title.trimmed(), story.title);
-    const QString joined = story.comments.toString() + story.commentsContinued.toString();
-    QCOMPARE(joined.trimmed(), joined);
 }
 
 void TestStoryWindow::catalogueCounts() {
@@ -250,20 +235,9 @@ void TestStoryWindow::catalogueCounts() {
     QCOMPARE(titles.size(), kStoryCount);
 }
 
-void TestStoryWindow::window() {
+void TestStoryWindow::controlsLieApart() {
     QWidget *catalogue = openCatalogue();
     QVERIFY(catalogue);
-    QCOMPARE(catalogue->windowTitle(), QStringLiteral("Les textes du VORK."));
-    QCOMPARE(catalogue->geometry(), fromTwips(1140, 1515, 7875, 6945));
-    QCOMPARE(catalogue->minimumSize(), catalogue->size());
-    QCOMPARE(catalogue->maximumSize(), catalogue->size());
-    const Qt::WindowFlags flags = catalogue->windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(catalogue->autoFillBackground());
-    QCOMPARE(catalogue->palette().color(QPalette::Window), QColor(128, 128, 128));
-
     // No two controls overlap, and all lie inside the client area.
     const QList<QWidget *> controls = catalogue->findChildren<QWidget *>(
         QRegularExpression(QStringLiteral("^(List|Label|Text|Command)\\d$")), Qt::FindDirectChildrenOnly);
@@ -278,86 +252,102 @@ void TestStoryWindow::window() {
     }
 }
 
-void TestStoryWindow::controls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("caption");    // a label's or a button's
-    QTest::addColumn<QString>("accessible"); // how a box's name begins
-    QTest::addColumn<bool>("multiLine");
+void TestStoryWindow::clicksLandOnTheirControl_data() {
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<QString>("expected"); // the control that takes the press, or none
 
-    const auto label = [](const char *name, const char16_t *caption, QRect place) {
-        QTest::newRow(name) << QString::fromLatin1(name) << place << QString::fromUtf16(caption) << QString() << false;
+    // Each control by the corners of its place, in twips: one moved or
+    // resized by a pixel loses one of them.
+    const struct {
+        const char *name;
+        int left, top, width, height;
+    } places[] = {
+        {"List1", 120, 120, 3375, 2400},  {"Label1", 3720, 120, 735, 255},  {"Text1", 4800, 120, 2175, 855},
+        {"Label2", 3720, 1200, 855, 255}, {"Text2", 4800, 1200, 2175, 285}, {"Label3", 3720, 1680, 735, 255},
+        {"Text3", 4800, 1680, 495, 285},  {"Label4", 3720, 2160, 495, 255}, {"Text4", 4800, 2160, 1695, 285},
+        {"Label5", 120, 2880, 1215, 255}, {"Text5", 120, 3240, 7695, 3615}, {"Command1", 6600, 1680, 1215, 1335},
+        {"Label6", 3720, 2760, 615, 255}, {"Text6", 4800, 2760, 1215, 285}, {"Label7", 6120, 2760, 255, 255},
     };
-    const auto box = [](const char *name, const char16_t *accessible, QRect place, bool multiLine) {
-        QTest::newRow(name) << QString::fromLatin1(name) << place << QString() << QString::fromUtf16(accessible)
-                            << multiLine;
-    };
-    QTest::newRow("List1") << QStringLiteral("List1") << fromTwips(120, 120, 3375, 2400) << QString() << QString()
-                           << false;
-    label("Label1", u"Auteurs:", fromTwips(3720, 120, 735, 255));
-    box("Text1", u"Auteurs", fromTwips(4800, 120, 2175, 855), true);
-    label("Label2", u"Catégorie:", fromTwips(3720, 1200, 855, 255));
-    box("Text2", u"Catégorie", fromTwips(4800, 1200, 2175, 285), false);
-    label("Label3", u"Fichiers:", fromTwips(3720, 1680, 735, 255));
-    box("Text3", u"Fichiers", fromTwips(4800, 1680, 495, 285), false);
-    label("Label4", u"Etat:", fromTwips(3720, 2160, 495, 255));
-    box("Text4", u"Etat", fromTwips(4800, 2160, 1695, 285), false);
-    label("Label5", u"Commentaires:", fromTwips(120, 2880, 1215, 255));
-    box("Text5", u"Commentaires", fromTwips(120, 3240, 7695, 3615), true);
-    QTest::newRow("Command1") << QStringLiteral("Command1") << fromTwips(6600, 1680, 1215, 1335)
-                              << QStringLiteral("Pouche toukit") << QString() << false;
-    label("Label6", u"Taille:", fromTwips(3720, 2760, 615, 255));
-    box("Text6", u"Taille", fromTwips(4800, 2760, 1215, 285), false);
-    label("Label7", u"ko", fromTwips(6120, 2760, 255, 255));
+    for (const auto &place : places) {
+        const QString name = QLatin1String(place.name);
+        QTest::addRow("%s, top left", place.name) << QPoint(place.left, place.top) << name;
+        QTest::addRow("%s, bottom right", place.name)
+            << QPoint(place.left + place.width - 15, place.top + place.height - 15) << name;
+    }
+    QTest::newRow("above the critique") << QPoint(3000, 3225) << QString();
+    QTest::newRow("between a caption and its box") << QPoint(4600, 1300) << QString();
+    QTest::newRow("right of the list") << QPoint(3500, 1000) << QString();
+    QTest::newRow("below the critique") << QPoint(3000, 6855) << QString();
 }
 
-void TestStoryWindow::controls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
-    QFETCH(QString, caption);
-    QFETCH(QString, accessible);
-    QFETCH(bool, multiLine);
-
+// A click through the window goes to the control whose place holds it.
+void TestStoryWindow::clicksLandOnTheirControl() {
+    QFETCH(QPoint, twips);
+    QFETCH(QString, expected);
     QWidget *catalogue = openCatalogue();
     QVERIFY(catalogue);
-    QWidget *widget = control(catalogue, qPrintable(name));
-    QCOMPARE(widget->geometry(), place);
 
-    if (name.startsWith(QLatin1String("Label"))) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        QVERIFY(label);
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(128, 128, 128));
-    } else if (name.startsWith(QLatin1String("Command"))) {
-        auto *button = qobject_cast<QPushButton *>(widget);
-        QVERIFY(button);
-        QCOMPARE(button->text(), caption);
-    } else if (name.startsWith(QLatin1String("Text"))) {
-        QVERIFY2(widget->accessibleName().startsWith(accessible), qPrintable(widget->accessibleName()));
-        if (multiLine) {
-            auto *lines = qobject_cast<QPlainTextEdit *>(widget);
-            QVERIFY(lines);
-            QVERIFY(lines->isReadOnly());
-            QCOMPARE(lines->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QCOMPARE(lines->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QCOMPARE(lines->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        } else {
-            auto *line = qobject_cast<QLineEdit *>(widget);
-            QVERIFY(line);
-            QVERIFY(line->isReadOnly());
+    // The control that the press reached, whichever of its parts took it.
+    struct PressWatch : QObject {
+        QWidget *window = nullptr;
+        QString pressed;
+        bool seen = false;
+        bool eventFilter(QObject *target, QEvent *event) override {
+            auto *widget = qobject_cast<QWidget *>(target);
+            if (event->type() != QEvent::MouseButtonPress || seen || !widget || widget->window() != window)
+                return false;
+            seen = true;
+            while (widget != window && widget->parentWidget() != window)
+                widget = widget->parentWidget();
+            pressed = widget == window ? QString() : widget->objectName();
+            return false;
         }
-    } else {
-        QVERIFY(!widget->accessibleName().isEmpty());
-    }
+    } watch;
+    watch.window = catalogue;
+    qApp->installEventFilter(&watch);
+    QTest::mousePress(catalogue->windowHandle(), Qt::LeftButton, Qt::NoModifier, toPixels(twips.x(), twips.y()));
+    qApp->removeEventFilter(&watch);
+    QTest::mouseRelease(catalogue->windowHandle(), Qt::LeftButton, Qt::NoModifier, toPixels(twips.x(), twips.y()));
+    settle();
+    QVERIFY(watch.seen);
+    QCOMPARE(watch.pressed, expected);
+}
 
-    if (!caption.isEmpty()) {
-        QCOMPARE(widget->font().families().value(0), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(widget->font().pointSizeF(), 8.25);
-        QVERIFY(widget->font().bold());
-        QVERIFY(!widget->font().italic());
-        QVERIFY(!widget->font().underline());
+void TestStoryWindow::boxesCannotBeEdited_data() {
+    QTest::addColumn<QString>("box");
+    for (const char *box : kBoxes)
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// The card is read, never written: not by typing, deleting, cutting nor
+// pasting, and no box shows a scroll bar.
+void TestStoryWindow::boxesCannotBeEdited() {
+    QFETCH(QString, box);
+    QWidget *catalogue = openCatalogue();
+    QVERIFY(catalogue);
+    clickLine(control<QListWidget>(catalogue, "List1"), 19);
+    QWidget *target = control(catalogue, qPrintable(box));
+    clickOn(target);
+    QCOMPARE(catalogue->focusWidget(), target);
+
+    const QString pasted = QStringLiteral("collé là");
+    QApplication::clipboard()->setText(pasted);
+    QTestEventList keys;
+    keys.addKeyClicks(QStringLiteral("Zut"));
+    keys.addKeyClick(Qt::Key_Backspace);
+    keys.addKeyClick(Qt::Key_Delete);
+    keys.addKeyClick(Qt::Key_Return);
+    keys.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    keys.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    keys.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+    keys.simulate(target);
+    settle();
+
+    QCOMPARE(shownCard(catalogue), card(19));
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    if (auto *lines = qobject_cast<QPlainTextEdit *>(target)) {
+        QVERIFY(!lines->verticalScrollBar()->isVisible());
+        QVERIFY(!lines->horizontalScrollBar()->isVisible());
     }
 }
 

@@ -30,12 +30,19 @@ QWidget *Program::window(WindowId id) const {
     return m_services.window(id);
 }
 
-QStringList Program::openWindows() const {
-    QStringList names;
+QList<WindowId> Program::loadedWindows() const {
+    QList<WindowId> loaded;
     for (WindowId id : kAllWindows) {
         if (window(id))
-            names << QLatin1String(windowName(id));
+            loaded << id;
     }
+    return loaded;
+}
+
+QStringList Program::openWindows() const {
+    QStringList names;
+    for (WindowId id : loadedWindows())
+        names << QLatin1String(windowName(id));
     return names;
 }
 
@@ -94,10 +101,6 @@ QString boxText(QWidget *window, const char *name) {
     if (auto *line = qobject_cast<QLineEdit *>(box))
         return line->text();
     qFatal("%s is not a text box", name);
-}
-
-QRect fromTwips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
 int codePoints(QStringView text) {

@@ -26,7 +26,9 @@ class Program {
 
     // The open window with that id, or null, as the window services see it.
     QWidget *window(WindowId id) const;
-    // Every open window of the program, by name.
+    // Every open window of the program, in the order Form1 to Form5.
+    QList<WindowId> loadedWindows() const;
+    // The same, by name.
     QStringList openWindows() const;
     // Waits for a window that the program showed.
     QWidget *waitForWindow(WindowId id) const;
@@ -68,8 +70,6 @@ int selectedLine(const QListWidget *list);
 // What a text box, single- or multi-line, shows.
 QString boxText(QWidget *window, const char *name);
 
-// A place from a window's table, in twips, as the pixels it must cover.
-QRect fromTwips(int left, int top, int width, int height);
 // A text's length in characters, as the club counts them.
 int codePoints(QStringView text);
 
