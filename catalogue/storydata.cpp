@@ -10,7 +10,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"23,7",
- .comments = u"AVIS DU GRODAX : MOI, LE GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini, rien à me mettre sous la dent. RESPECT !"},
+ .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini : rien à me mettre sous la dent. RESPECT !!!"},
 // 1
 {.title = u"Donjon_Bavouil.doc",
  .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -26,7 +26,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"27,5",
- .comments = u"YAOURT BAVARD QUITTE FRIGO CONQUIERT GALAXIE STOP QUATRE AUTEURS ZÉRO DISPUTE STOP TSOIN DIT HISTOIRE BIEN TOURNÉE STOP BRAVO"},
+ .comments = u"YAOURT BAVARD QUITTE FRIGO CONQUIERT GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP FIN NETTE STOP TSOIN EN YAOURT STOP BRAVO !!!"},
 // 3
 {.title = u"ECOLMAGE.TXT",
  .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"Conseil de classe de première année. Mandragoron : cours vivant et drôle de lévitation des navets, le navet décolle, l'élève aussi. Krapouchon : a glissé entre deux cours une guerre de succession sur trois générations ; hors sujet, mais travaillé. Brol : une seule réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : de bons éléments, mais chacun dans sa classe, et les cinq ne se croisent jamais dans les couloirs. Passe en deuxième année, de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : classe brillante, mais sans premier de la classe : cinq chapitres, cinq héros, et le lecteur redouble à chercher lequel suivre. Passe en deuxième année de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -42,7 +42,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait sortir de sa légende. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat et on sort de table repu."},
+ .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait venir de sa montagne. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat et on sort de table repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -50,7 +50,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"240",
- .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : aucune scène ne tient compte de la précédente. ERREUR FATALE : quatre histoires dans un seul récit, aucune ne démarre, et tout s'arrête au milieu d'un baiser. Conseil du VORK : éteindre, rallumer, et choisir une seule histoire."},
+ .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : soixante pages de pluie sur les néons ; aucun événement. ERREUR FATALE : quatre histoires chargées, aucune ne démarre, mémoire pleine de décor. Conseil du VORK : éteindre, rallumer, et choisir une seule histoire, bon sang !"},
 // 6
 {.title = u"Les Mille et Un Brols",
  .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -82,7 +82,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"3,55",
- .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois en trois lignes et le dragon, muet, a le plus beau rôle. Contre : Krapouchon, qui voulait savoir d'où venait le chevalier. Brol a dit « Mouais » : une ovation."},
+ .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, qui réclame la généalogie du chevalier. Brol dit « Mouais », puis s'excuse d'en dire tant."},
 // 10
 {.title = u"KRAPSAGA.001",
  .authors = u"Krapouchon, Frelot",
@@ -90,7 +90,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"7",
  .state = u"Inachevé",
  .size = u"Environ 240",
- .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'un GRODAX !"},
+ .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas passé la barrière du jardin. Qu'il sorte, nom d'un GRODAX !!!"},
 // 11
 {.title = u"Lettres du fantôme",
  .authors = u"Plonk",
@@ -98,7 +98,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Inachevé",
  .size = u"32,6",
- .comments = u"Cher fantôme du manoir, nous avons lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en demandant un rabais. Votre colère est d'une politesse exquise, vos formules de fin de lettre sont à mourir, pardon, et chacune nous a fait hurler de rire. Hélas, la dernière s'arrête au milieu d'une menace. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
+ .comments = u"Cher fantôme du manoir, nous avons lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en demandant un rabais. Votre colère est d'une politesse exquise, vos formules de fin de lettre sont à mourir, pardon, et chacune nous a fait hurler de rire. Un reproche : vos menaces donnent envie de visiter. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
 // 12
 {.title = u"Souffle_dragon.wri",
  .authors = u"Maître Tagliatel",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim, ce qui, pour un festin, la fiche mal."},
+ .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, et l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim : pour un festin, ça la fiche mal !"},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -122,7 +122,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"8",
  .state = u"Inachevable...",
  .size = u"330",
- .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et pas un port où tous veuillent accoster. On l'adore, mais ce qui ne finit pas ne gagne pas. COCO VEUT UNE FIN !"},
+ .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et le port recule d'une planète à chaque escale. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
 // 15
 {.title = u"elfamour.doc",
  .authors = u"Elfounett",
@@ -138,7 +138,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"126,8",
- .comments = u"SBROUTZ : Mes chapitres respectent la physique. GROMF : Tes limaces, je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Je lis pas la page douze. Voilà l'épisode III de la Guerre des Limaces, écrit à tour de rôle par deux auteurs qui ne se lisent pas. Ça cogne, ça glisse, mais les moitiés ne collent pas, et la fin tombe du ciel : un foutu astéroïde écrase tout le monde, faute d'accord. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
+ .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Et ainsi de suite pendant soixante pages : les barbares tranchent, les limaces repoussent, deux fois plus nombreuses à chaque chapitre, et la guerre fait du surplace. Pour en sortir enfin, un foutu astéroïde tombe du ciel et écrase tout le monde, faute de mieux. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus quand je lui ai demandé. Tsoin dit que les limaces, c'est bavard : ça bave. » Sbroutz a répondu qu'une reine limace a bien le droit d'aimer qui elle veut."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus : je lui ai demandé. » Sbroutz a rétorqué qu'une reine limace a bien le droit d'aimer qui elle veut. Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -154,7 +154,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui a ravi le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans fin. Les morts réclament leur repos éternel."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans fin. Les morts, crevés, réclament leur repos."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -187,7 +187,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste : ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, ce sont les plus belles batailles du club, on entend craquer les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes. Donne-lui une fin, même à coups de hache, et je t'offre un dictionnaire. » Gromf a répondu qu'il en avait déjà un, pour caler la table."},
+     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste : ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un dictionnaire. » Gromf a répliqué qu'il en avait déjà un, pour caler la table."},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus d'un cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans adresse, le capitaine s'appelle Personne et parle à un fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; mis bout à bout, c'est six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -203,7 +203,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil comptent de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, est la plus drôle que l'on ait lue cette année. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
+     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, a fait tomber Gromf de sa chaise, et Kroum a souri. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -227,7 +227,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de vingt ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir : le récit s'arrête devant elle. Il ne manque que cette enveloppe pour en faire le plus beau texte du catalogue. Le destinataire est prié de la réclamer à l'auteur."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite, et sans elle le récit reste en souffrance. Son destinataire est prié de la réclamer à l'auteur."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -235,7 +235,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Inventaire du grimoire hanté : douze formules de Mandragoron, dont aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, arrivée seule. Un livre qui récite ses sorts : belle idée, zéro histoire."},
+     .comments = u"Inventaire du grimoire hanté : douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un livre qui lit ses sorts : belle idée ; d'histoire, que dalle."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -243,7 +243,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"On a écrasé la bonne version. Tsoin : un troll de texte."},
+     .comments = u"Reste le vieux brouillon : un siège de trolls, sans fin."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -267,7 +267,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Droit de réponse, exigé par Sire Bavouil : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Que l'on Nous reproche les majuscules, passe encore ; mais exiger un chapitre où Nous perdons, fût-ce à la belote, est une infamie. Nous ne perdons JAMAIS. » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire, et celle-ci s'arrête avant la moindre défaite, c'est-à-dire avant de commencer."},
+     .comments = u"Droit de réponse, exigé par Sire Bavouil : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve le tout."},
 }};
 
 } // namespace vork
