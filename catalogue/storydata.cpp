@@ -18,7 +18,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"Procès-verbal : au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde le plan ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : pour une fois c'est voulu, et ça marche. Adopté à main levée, Gromf levant les deux."},
+ .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : classe brillante, mais sans premier de la classe : cinq chapitres, cinq héros, et le lecteur redouble à chercher lequel suivre. Passe en deuxième année de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : classe brillante, mais sans premier de la classe ; cinq chapitres, cinq héros, et le lecteur redouble à chercher lequel suivre. Passe en deuxième année de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -58,7 +58,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"1992 : chez Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, le sultan et ses ancêtres. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune : il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
+ .comments = u"1992 : chez Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, cent salles, une par page. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune ; il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -66,7 +66,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"Lettre reçue : « Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin, puis de Fin au début, et j'ai tout relu. On s'y promène dans tous les sens sans se perdre. Bravo ! » Pixouli jure qu'il ne l'a pas écrite."},
+ .comments = u"« Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin, puis à l'envers. Bravo ! » Pixouli jure qu'il ne l'a pas écrite. Le club, lui, l'a relu dans tous les sens sans se perdre : chaque planète y tient seule."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -74,7 +74,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"13,8",
- .comments = u"En direct du ring, commenté par Tsoin : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la bagarre comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le garage imite depuis. Pas un temps mort, et une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+ .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
 // 9
 {.title = u"brol_12.txt",
  .authors = u"Brol",
@@ -90,7 +90,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"7",
  .state = u"Inachevé",
  .size = u"Environ 240",
- .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : six pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy fouille la maison pour une histoire de chaussettes. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en sept ans le héros n'a pas passé la barrière du jardin. Qu'il sorte, nom d'un GRODAX !!!"},
+ .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout ses chaussettes de voyage. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas passé la barrière du jardin. Qu'il sorte, nom d'un GRODAX !!!"},
 // 11
 {.title = u"Lettres du fantôme",
  .authors = u"Plonk",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Laissez monter trois chapitres. Ouvrez le four : tout retombe, et l'intrigue avec. Maître Tagliatel a confondu roman et livre de cuisine, et le lecteur reste sur sa faim : pour un festin, ça la fiche mal !"},
+ .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Oubliez le méchant : le seul critique du canton repart conquis à la première bouchée. C'est doux, mais rien ne menace le dragon, et Maître Tagliatel a oublié le sel. Une pincée d'ennemi, et c'était agréé !"},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -114,7 +114,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"18",
- .comments = u"Rimes à « Bavouil » proposées par Tsoin pour finir l'hymne. Fenouil : refusé, c'est un légume. Trouille : refusé, avec une pâleur suspecte. Andouille : refusé, sans discussion. Seize couplets sur la moustache du héros tiennent debout, et le refrain s'accroche si bien que le garage le sifflote en rangeant les chaises. Il ne manque que la dernière rime, et on s'amuse trop à la chercher pour vouloir la trouver."},
+ .comments = u"Rimes à « Bavouil » proposées par Tsoin pour finir l'hymne. Fenouil : refusé, c'est un légume. Trouille : refusé, avec une pâleur suspecte. Andouille : refusé, sans discussion. Gargouille : acceptée, c'est de l'architecture. Seize couplets sur la moustache du héros tiennent debout, et le refrain s'accroche si bien que le garage le sifflote en rangeant les chaises, Sire Bavouil en tête, tout rouge de fierté !"},
 // 14
 {.title = u"PETONCLE.BAK",
  .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -122,7 +122,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"8",
  .state = u"Inachevable...",
  .size = u"330",
- .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du Capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle : il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et le port recule d'une planète à chaque escale. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
+ .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et le port recule d'une planète à chaque escale. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
 // 15
 {.title = u"elfamour.doc",
  .authors = u"Elfounett",
@@ -138,7 +138,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"126,8",
- .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Et ainsi de suite pendant soixante pages : les barbares tranchent, les limaces repoussent, deux fois plus nombreuses à chaque chapitre, et la guerre fait du surplace. Pour en sortir enfin, un foutu astéroïde tombe du ciel et écrase tout le monde, faute de mieux. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
+ .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent deux fois plus nombreuses à chaque chapitre, et la guerre fait du surplace jusqu'au foutu astéroïde final. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus : je lui ai demandé. » Sbroutz a rétorqué qu'une reine limace a bien le droit d'aimer qui elle veut. Bleu n'a pas encore d'histoire, mais il a des fiches."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club, pas plus avancé, a tranché comme Bleu : une fin qui hésite bien trop. Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -154,7 +154,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans fin. Les morts, crevés, réclament leur repos."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans suite. Les morts, crevés, veulent leur repos."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -187,7 +187,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste : ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un dictionnaire. » Gromf a répliqué qu'il en avait déjà un, pour caler la table."},
+     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? ». Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Depuis le sixième, plus personne ne sait à qui c'est le tour."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Depuis le sixième relais, plus personne ne sait à qui le tour."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -203,7 +203,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, a fait tomber Gromf de sa chaise, et Kroum a souri. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo de kazoo de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
+     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, a fait tomber Gromf de sa chaise, et Kroum a souri. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo endiablé de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -235,7 +235,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Inventaire du grimoire hanté : douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un livre qui lit ses sorts : belle idée ; d'histoire, que dalle."},
+     .comments = u"Douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un grimoire hanté qui tourne ses pages tout seul, la nuit : belle idée ; d'histoire, que dalle."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -243,7 +243,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Reste le vieux brouillon : un siège de trolls, sans fin."},
+     .comments = u"TROLLS.TXT écrasé ; reste le vieux brouillon, sans fin !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -251,7 +251,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"22,6",
-     .comments = u"Réponse du VORK à Frelot : « Monsieur, votre épopée nous parvient sous forme d'un contrat incendie où le dragon figure en clause d'exclusion. Sinistre refusé : ceci n'est pas une histoire. »"},
+     .comments = u"Réponse à Frelot : « Monsieur, votre épopée arrive sous la forme d'un contrat d'assurance incendie où le dragon figure en clause d'exclusion. Sinistre refusé ! Ceci n'est pas une histoire. »"},
     // 31
     {.title = u"Navets_et_baguettes.rtf",
      .authors = u"Mandragoron",
@@ -259,7 +259,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"Sujet d'examen, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : le professeur de lévitation flotte depuis le chapitre trois ; faites-le redescendre. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
+     .comments = u"Sujet d'examen, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : l'un des navets, resté professeur, enseigne mieux que son prédécesseur ; argumentez. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
