@@ -46,7 +46,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Maître Tagliatel, venu en décembre 1997, braise le dragon dans ses récits et juge les nôtres à la cuisson : « TROP CUIT !!! » Brol, lui, est servi cru, en amuse-gueules."},
     // 13
     {.listName = u"Gurdo",
-     .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti des neuf versions de la légende de Mandragoron, où il tient une taverne des montagnes. Il a quatre dents, un tablier grand comme une voile et une recette unique, la soupe aux cailloux. D'une version à l'autre, il change de montagne, jamais de soupe !"},
+     .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti des neuf versions de la légende de Mandragoron, où il tient une taverne des montagnes. Il a quatre dents, un tablier grand comme une voile et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, jamais de soupe !!!"},
     // 14
     {.listName = u"Capitaine Pétoncle",
      .biography = u"Le capitaine Pétoncle n'est pas membre du VORK : c'est un pirate de l'espace, héros de la saga que Sbroutz, Sire Bavouil et Krapouchon écrivent à six mains et à trois volontés. Son vaisseau-coquillage, la Coquille Saint-Jacques, se referme en claquant à chaque accélération, équipage compris. Son perroquet, perdu lui aussi, réclame une fin !"},
