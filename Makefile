@@ -111,4 +111,28 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(RELEASE) $(BENCH) $(DEB)
+	rm -rf $(BUILD) $(SANITIZED) $(RELEASE) $(BENCH) $(DEB) $(WINDOWS) $(WINDOWS_TESTS)
+
+# vork.exe for 64-bit Windows, cross-built here against a static Qt built once
+# from Debian's own qt6-base source and cached outside the clone
+# (packaging/windows/). make test-windows runs the suites under Wine.
+WINDOWS          := build-windows
+WINDOWS_TESTS    := build-windows-tests
+WINDOWS_PACKAGES := $(shell grep -v '^\#' packaging/windows/debian-packages.txt)
+
+.PHONY: windows test-windows windows-package windows-deps
+
+windows-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WINDOWS_PACKAGES)"
+
+windows: windows-deps
+	bash packaging/windows/build.sh $(WINDOWS)
+	@ls -l $(WINDOWS)/vork.exe
+
+test-windows: windows-deps
+	bash packaging/windows/build.sh $(WINDOWS_TESTS) --tests
+	bash packaging/windows/run-tests.sh $(WINDOWS_TESTS)
+
+# vork-<version>-win64.zip: vork.exe and its LISEZMOI.txt.
+windows-package: windows
+	bash packaging/windows/make-zip.sh $(WINDOWS)

@@ -18,8 +18,12 @@
 namespace vork {
 
 void prepareApplication(QApplication &app) {
+    // A Windows build carries the translation in its resources; Linux takes
+    // the system's.
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")) ||
+        translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(translator);
     else

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORK_ASAN 1
@@ -19,6 +21,11 @@
 #if __has_feature(address_sanitizer)
 #define VORK_ASAN 1
 #endif
+#endif
+
+// The heap is measured with glibc's mallinfo2, which Windows lacks.
+#if !defined(VORK_ASAN) && !defined(__GLIBC__)
+#define VORK_NO_MALLINFO 1
 #endif
 
 using namespace vork;
@@ -81,7 +88,7 @@ Census census(WindowServices &services) {
     return census;
 }
 
-#ifndef VORK_ASAN
+#if !defined(VORK_ASAN) && !defined(VORK_NO_MALLINFO)
 // Bytes handed out by malloc and not yet freed, large blocks included.
 qint64 heapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -163,7 +170,7 @@ void TestLifetimes::cyclesLeaveNothingBehind() {
     QFETCH(WindowId, window);
     QFETCH(QString, opener);
 
-#ifndef VORK_ASAN
+#if !defined(VORK_ASAN) && !defined(VORK_NO_MALLINFO)
     const qint64 windowBytes = heapOfOneWindow();
     QVERIFY2(windowBytes >= 0, "a window did not open from its menu button");
     QVERIFY2(kHeapBound * 10 < windowBytes * kCycles,
@@ -175,7 +182,7 @@ void TestLifetimes::cyclesLeaveNothingBehind() {
         QVERIFY(runCycle(cycle, window, opener, i));
 
     const Census baseline = census(m_program->services());
-#ifndef VORK_ASAN
+#if !defined(VORK_ASAN) && !defined(VORK_NO_MALLINFO)
     const qint64 heapBefore = heapInUse();
 #endif
     for (int i = 0; i < kCycles; ++i) {
@@ -190,6 +197,9 @@ void TestLifetimes::cyclesLeaveNothingBehind() {
 #ifdef VORK_ASAN
     QSKIP("no widget, window, object or timer was left behind; the heap is not measured under "
           "AddressSanitizer, which keeps freed blocks aside");
+#elif defined(VORK_NO_MALLINFO)
+    QSKIP("no widget, window, object or timer was left behind; the heap is measured with glibc's "
+          "mallinfo2, which this C library lacks");
 #else
     const qint64 growth = heapInUse() - heapBefore;
     qInfo("heap: %lld bytes more after %d cycles; one window holds %lld bytes", growth, kCycles, windowBytes);
@@ -289,7 +299,7 @@ QWidget *TestLifetimes::open(const QString &opener, WindowId window) {
     return m_program->waitForWindow(window);
 }
 
-#ifndef VORK_ASAN
+#if !defined(VORK_ASAN) && !defined(VORK_NO_MALLINFO)
 // What the smallest window of the program costs on the heap, shown; -1 when
 // one did not open.
 qint64 TestLifetimes::heapOfOneWindow() {
