@@ -25,6 +25,11 @@ trap stop EXIT
 start=$(date +%s)
 # The prefix's first start takes some seconds; make it before the clock of any suite runs.
 wineboot --init >/dev/null 2>&1
+# Every program opens on Wine's own desktop, one X window that Wine draws
+# the Windows way, frames included. Without it, each window that closes waits
+# two seconds for a window manager that is not there.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
 wineserver -w
 echo "run-tests: Wine prefix ready in $(( $(date +%s) - start )) s" >&2
 # Keep the server running between suites: each start of Wine is quicker then.
