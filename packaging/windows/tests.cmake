@@ -14,6 +14,16 @@ foreach(suite IN LISTS suites)
     set_tests_properties(${suite} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
 
+# The lifetimes suite counts Qt's objects, which needs no real window: on
+# the Windows plugin one object of Qt's own comes and goes between two
+# counts, and a cycle takes some fifty times longer. It runs offscreen.
+set_tests_properties(tst_lifetimes PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
+
+# The command-line suite checks what the program prints on Linux, in UTF-8,
+# and how it behaves without an X display; Windows has neither.
+set_property(TEST tst_commandline APPEND PROPERTY ENVIRONMENT
+    "VORK_WINE_SKIP=the command line is checked as Linux gives it: UTF-8 output, no X display")
+
 # Static Qt links only the platform plugin of the system: the suites may
 # also run offscreen.
 get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)

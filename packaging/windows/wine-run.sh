@@ -17,6 +17,10 @@ export QT_FORCE_STDERR_LOGGING=1
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_')
+if [ -n "${VORK_WINE_SKIP:-}" ]; then
+    echo "SKIP: $VORK_WINE_SKIP" >&2
+    exit 77
+fi
 if [ -z "${VORK_WINE_DISPLAY:-}" ]; then
     echo "SKIP: no virtual screen for Wine; run the suites with make test-windows" >&2
     exit 77
