@@ -126,11 +126,11 @@ windows-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WINDOWS_PACKAGES)"
 
 windows: windows-deps
-	bash packaging/windows/build.sh $(WINDOWS)
+	JOBS=$(JOBS) bash packaging/windows/build.sh $(WINDOWS)
 	@ls -l $(WINDOWS)/vork.exe
 
 test-windows: windows-deps
-	bash packaging/windows/build.sh $(WINDOWS_TESTS) --tests
+	JOBS=$(JOBS) bash packaging/windows/build.sh $(WINDOWS_TESTS) --tests
 	bash packaging/windows/run-tests.sh $(WINDOWS_TESTS)
 
 # vork-<version>-win64.zip: vork.exe and its LISEZMOI.txt.
