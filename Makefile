@@ -120,7 +120,7 @@ WINDOWS          := build-windows
 WINDOWS_TESTS    := build-windows-tests
 WINDOWS_PACKAGES := $(shell grep -v '^\#' packaging/windows/debian-packages.txt)
 
-.PHONY: windows test-windows windows-package windows-deps
+.PHONY: windows test-windows windows-package windows-screenshot windows-deps
 
 windows-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WINDOWS_PACKAGES)"
@@ -136,3 +136,7 @@ test-windows: windows-deps
 # vork-<version>-win64.zip: vork.exe and its LISEZMOI.txt.
 windows-package: windows
 	bash packaging/windows/make-zip.sh $(WINDOWS)
+
+# docs/main-window-wine.png: the main window under Wine, on Wine's own desktop.
+windows-screenshot: windows
+	bash packaging/windows/take-screenshot.sh $(WINDOWS)/vork.exe docs/main-window-wine.png
