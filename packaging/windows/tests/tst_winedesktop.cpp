@@ -1,7 +1,7 @@
 // The program on Windows' own platform plugin, seen through the Win32 API:
-// the main window's client area where and as large as it was designed, with
-// the frame it was designed with, and the quit path asking in French with
-// the translation the executable carries.
+// the main window's client area at its place and size, in its fixed frame,
+// and the quit path asking in French with the translation the executable
+// carries.
 
 #include "programfixture.h"
 #include "startup.h"
