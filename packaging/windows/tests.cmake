@@ -14,9 +14,10 @@ foreach(suite IN LISTS suites)
     set_tests_properties(${suite} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
 
-# The lifetimes suite counts Qt's objects, which needs no real window: on
-# the Windows plugin one object of Qt's own comes and goes between two
-# counts, and a cycle takes some fifty times longer. It runs offscreen.
+# The lifetimes suite counts Qt's objects, which needs no real window. On the
+# Windows plugin the Windows style's button animations come and go between
+# two counts (with -style fusion it passes there, in some 13 minutes instead
+# of 2). It runs offscreen.
 set_tests_properties(tst_lifetimes PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8")
 
 # The command-line suite checks what the program prints on Linux, in UTF-8,
