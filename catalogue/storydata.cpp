@@ -18,7 +18,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y cache une princesse qui passe sa captivité à consoler les monstres. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
+ .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y cache une princesse qui passe sa captivité à consoler ses geôliers. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or le village cuisait son pain à son haleine ; privé de four, il part avec lui, par monts, trouver le piment qui rallume les dragons. Le premier fichier crépite, le deuxième fume, le troisième tousse, et au quatrième on rentre sans piment : le dragon guérit seul, à la tisane. Il manquait au récit un second souffle !"},
+ .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or le village cuisait son pain à son haleine ; privée de four, la boulangère part avec lui trouver le piment qui rallume les dragons. Le premier fichier crépite, le deuxième fume, le troisième tousse, et au quatrième on rentre sans piment : le dragon guérit seul, à la tisane. Il manquait au récit un second souffle !"},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez un neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Étape quatre : sautez le code source du chapitre deux. Il pleut, mais sur une course qui ne ralentit pas, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
+     .comments = u"LISEZMOI. Étape un : buvez un neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Étape quatre : sautez le code source du chapitre deux. Il pleut, mais sur une fuite qui ne ralentit pas ; un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
