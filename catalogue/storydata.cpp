@@ -18,7 +18,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y enferme une princesse qui refuse d'être délivrée par un tel bavard. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
+ .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y cache une princesse qui passe sa captivité à consoler ses geôliers. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -58,7 +58,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"1992 : chez Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau qui attend à l'aube. 1993 : Krapouchon bâtit le palais, cent salles, une par page. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête aucune ; il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
+ .comments = u"1992 : dans le texte de Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau de l'aube. 1993 : Krapouchon bâtit le palais, cent salles, une par page. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui n'en prête plus ; il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -66,7 +66,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"« Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin, puis à l'envers. Bravo ! » Pixouli jure qu'il ne l'a pas écrite. Le club, lui, l'a relu dans tous les sens sans se perdre : chaque planète y tient seule."},
+ .comments = u"« Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin. Bravo ! » Pixouli jure qu'il ne l'a pas écrite. Le club a lu le récit : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -82,7 +82,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"3,55",
- .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce une histoire ? Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, qui réclame la généalogie du chevalier. Brol dit « Mouais », puis s'excuse d'en dire tant."},
+ .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, qui réclame la généalogie du chevalier. Brol dit « Mouais », puis s'excuse d'en dire tant."},
 // 10
 {.title = u"KRAPSAGA.001",
  .authors = u"Krapouchon, Frelot",
@@ -106,7 +106,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Recette du dragon soufflé. Prenez un dragon qui ne crache plus de feu et faites-en un chef pâtissier : l'idée est exquise. Incorporez quarante-deux recettes, dont un soufflé au fromage de yéti. Oubliez le méchant : le seul critique du canton repart conquis à la première bouchée. C'est doux, mais rien ne menace le dragon, et Maître Tagliatel a oublié le sel. Une pincée d'ennemi, et c'était agréé !"},
+ .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or le village cuisait son pain à son haleine ; privée de four, la boulangère part avec lui trouver le piment qui rallume les dragons. Le premier fichier crépite, le deuxième fume, le troisième tousse, et au quatrième on rentre sans piment : le dragon guérit seul, à la tisane. Il manquait au récit un second souffle !"},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -114,7 +114,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"18",
- .comments = u"Rimes à « Bavouil » proposées par Tsoin pour finir l'hymne. Fenouil : refusé, c'est un légume. Trouille : refusé, avec une pâleur suspecte. Andouille : refusé, sans discussion. Gargouille : acceptée, c'est de l'architecture. Seize couplets sur la moustache du héros tiennent debout, et le refrain s'accroche si bien que le garage le sifflote en rangeant les chaises, Sire Bavouil en tête, tout rouge de fierté !"},
+ .comments = u"Tsoin a cherché des rimes à « Bavouil » pour finir l'hymne. Fenouil : refusée, c'est un légume. Trouille : refusée, avec une pâleur suspecte. Andouille : refusée, sans discussion. Gargouille : refusée aussi, ça fait trop gouttière. Seize couplets sur la moustache du héros tiennent debout, le dernier attend toujours sa rime, et le garage sifflote déjà le refrain en rangeant les chaises, Sire Bavouil en tête !"},
 // 14
 {.title = u"PETONCLE.BAK",
  .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -162,8 +162,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a prudemment confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a commencé au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus essaie une couronne de fleurs et met le feu à la forêt, puis s'est tu pendant le duel final, où le dragon refuse, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
-     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, si suite il y a, elle tiendra en un tome, pas en neuf."},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus a essayé une couronne de fleurs et mis le feu à la forêt, puis s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
+     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett a le droit de ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, une suite tiendra en un tome, jamais en neuf."},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez une tasse de neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Étape quatre : sautez les trois pages de code source du chapitre deux. Pluie, néons, un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette dessinée au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
+     .comments = u"LISEZMOI. Étape un : buvez un neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Étape quatre : sautez le code source du chapitre deux. Il pleut, mais sur une fuite qui ne ralentit pas ; un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -179,7 +179,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"AVIS DE RECHERCHE. Le chevalier de Brol retourne voir son dragon en semant un jambon-beurre pour retrouver son chemin, et un pigeon en mange la fin. On a ri à chaque miette ; rapportez-nous celle-là."},
+     .comments = u"Le chevalier de Brol retourne voir son dragon en semant un jambon-beurre pour retrouver son chemin, et un pigeon en mange la fin. On a ri à chaque miette ; qui verra ce pigeon nous rapportera la fin."},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -195,7 +195,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Depuis le sixième relais, plus personne ne sait à qui le tour."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -243,7 +243,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé ; reste le vieux brouillon, sans fin !"},
+     .comments = u"TROLLS.TXT écrasé ; reste un siège de trolls, sans fin !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -267,7 +267,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Droit de réponse, exigé par Sire Bavouil : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais n'a pas d'histoire. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve le tout."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait pas trembler. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve le tout."},
 }};
 
 } // namespace vork
