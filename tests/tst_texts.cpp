@@ -545,7 +545,7 @@ void TestTexts::typographyCatchesSlips_data() {
     row("no space after a comma", QStringLiteral("VORK,bof"), false);
     row("guillemet without its space", QStringLiteral("«Bof »"), false);
     row("guillemet never closed", QStringLiteral("« Bof"), false);
-    row("real mailbox", QStringLiteral("zandor@mail.fr"), false);
+    row("a mailbox outside the example domains", QStringLiteral("zandor@vork.invalid"), false);
     row("real web site", QStringLiteral("http://www.vork.fr/brax/"), false);
     row("example mailbox", QStringLiteral("zandor@example.org ou vork@example.net"), true);
     row("example web site", QStringLiteral("lisez http://www.example.org/brax/ ici"), true);

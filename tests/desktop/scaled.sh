@@ -48,11 +48,11 @@ check_window() {
 
 # Each window is opened from its button, looked at and closed again.
 check_window "the main window" "$main" 1185 1515 7830 7005
-for spec in "1747|2227|^Les h.*ros du VORK\.$|1875|2280|6645|5925" \
+for row in "1747|2227|^Les h.*ros du VORK\.$|1875|2280|6645|5925" \
             "1747|3067|^Les textes du VORK\.$|1140|1515|7875|6945" \
             "6067|2227|^Alors c'est quoi le VORK|1755|1785|6645|5925" \
             "6067|3067|^Tout plein de nombres|1845|1995|6645|5925"; do
-    IFS='|' read -r bx by title left top width height <<<"$spec"
+    IFS='|' read -r bx by title left top width height <<<"$row"
     xdotool windowactivate --sync "$main"
     click "$main" "$bx" "$by"
     opened=$(window "$title")
