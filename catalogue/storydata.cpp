@@ -66,7 +66,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure ne pas l'avoir écrit. Le club dit pourquoi : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et l'on s'y perd avec bonheur."},
+ .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure que ce n'est pas lui. Le club dit pourquoi : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et l'on s'y perd avec bonheur."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, son héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, jure Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
