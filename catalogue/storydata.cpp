@@ -34,7 +34,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : classe brillante, mais sans premier de la classe ; cinq chapitres, cinq héros, et le lecteur redouble à chercher lequel suivre. Passe en deuxième année de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève de la classe est un navet ; les humains n'ont ni nom ni caractère, et le lecteur ne tremble pour aucun d'eux. Passe en deuxième année de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -42,7 +42,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait venir de sa montagne. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Enfin une suite des trolls où la cuisine nourrit l'intrigue au lieu de l'étouffer : on rit à chaque plat et on sort de table repu."},
+ .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait venir de sa montagne. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Après le siège de TROLLS.BAK, les trolls passent à table, et chaque plat relance l'action : on rit, on ressort repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -50,7 +50,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"240",
- .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : soixante pages de pluie sur les néons ; aucun événement. ERREUR FATALE : quatre histoires chargées, aucune ne démarre, mémoire pleine de décor. Conseil du VORK : éteindre, rallumer, et choisir une seule histoire, bon sang !"},
+ .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : soixante pages de pluie sur les néons ; aucun événement. ERREUR FATALE : les elfes amoureux ne se croisent jamais, l'un dans le serveur, l'autre sous la pluie. Conseil du VORK : éteindre, rallumer, et les marier, bon sang !"},
 // 6
 {.title = u"Les Mille et Un Brols",
  .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -66,7 +66,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"« Je suis le visiteur numéro 34 de votre page. J'ai lu PIXWEB.HTM en cliquant sur les planètes, de Mars au lien Fin. Bravo ! » Pixouli jure qu'il ne l'a pas écrite. Le club a lu le récit : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine."},
+ .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure que ce n'est pas lui. Le club dit pourquoi : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et l'on s'y perd avec bonheur."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -114,7 +114,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Inachevé",
  .size = u"18",
- .comments = u"Tsoin a cherché des rimes à « Bavouil » pour finir l'hymne. Fenouil : refusée, c'est un légume. Trouille : refusée, avec une pâleur suspecte. Andouille : refusée, sans discussion. Gargouille : refusée aussi, ça fait trop gouttière. Seize couplets sur la moustache du héros tiennent debout, le dernier attend toujours sa rime, et le garage sifflote déjà le refrain en rangeant les chaises, Sire Bavouil en tête !"},
+ .comments = u"Tsoin a cherché des rimes à « Bavouil » pour finir l'hymne. Fenouil : refusée, c'est un légume. Trouille : refusée, avec une pâleur suspecte. Andouille : refusée, sans discussion. Gargouille : refusée aussi, ça fait trop gouttière. Seize couplets sur la moustache du héros tiennent debout ; le dix-septième quémande une rime, et le garage sifflote déjà le refrain en rangeant les chaises, Sire Bavouil en tête !"},
 // 14
 {.title = u"PETONCLE.BAK",
  .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -146,7 +146,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club, pas plus avancé, a tranché comme Bleu : une fin qui hésite bien trop. Bleu n'a pas encore d'histoire, mais il a des fiches."},
+     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club n'en sait pas plus que Bleu ; le défaut est là : la reine hésite trop. Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -154,7 +154,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boulangerie sent si bon que personne ne porte plainte. Conclusion : la chute est trop cuite, le nécromant se rendort sans motif, et l'affaire est classée sans suite. Les morts, crevés, veulent leur repos."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boutique sent si bon que personne ne porte plainte. Conclusion : la chute sort crue du four, le nécromant se rendort sans motif, et l'affaire est classée sans suite. Les morts, crevés, veulent leur repos."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -163,7 +163,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .state = u"Achevé",
      .size = u"86,2",
      .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus a essayé une couronne de fleurs et mis le feu à la forêt, puis s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
-     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett a le droit de ne pas l'écouter ; quatre, personne ne touche au dragon ; cinq, une suite tiendra en un tome, jamais en neuf."},
+     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut rester sourde aux regrets ; quatre, personne ne touche au dragon ; cinq, une suite tiendra en un tome, jamais en neuf."},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -171,7 +171,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"LISEZMOI. Étape un : buvez un neurothé, le thé qui branche le cerveau sur le réseau. Étape deux : suivez Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans. Étape trois : découvrez avec lui que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Étape quatre : sautez le code source du chapitre deux. Il pleut, mais sur une fuite qui ne ralentit pas ; un héros qui parle en hexadécimal quand il est ému, et une chute qui fait sursauter jusqu'à Kroum : du Zandor pur jus. La pochette au feutre a déteint sous la pluie : c'est de l'art, dit Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, jure Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -179,7 +179,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Le chevalier de Brol retourne voir son dragon en semant un jambon-beurre pour retrouver son chemin, et un pigeon en mange la fin. On a ri à chaque miette ; qui verra ce pigeon nous rapportera la fin."},
+     .comments = u"Le chevalier de Brol revient voir son dragon en semant les miettes d'un jambon-beurre pour se repérer, et un pigeon avale la fin. On a ri à chaque miette ; qui verra ce pigeon nous rapportera la fin."},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -211,7 +211,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Rapport de fouilles. Objet : une disquette de 1991, épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs. Contenu : des orcs montés sur des limaces de l'espace, et un orc qui meurt cinq fois, une par auteur. Intérêt : immense pour l'historien, faible pour le lecteur, qui décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
+     .comments = u"Rapport de fouilles : sous une pile de disquettes de 1991, on a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -259,7 +259,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"Sujet d'examen, deuxième année, Académie de Sorcellerie Appliquée de Bourg-les-Crapauds. Un : les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, sans que ça se voie ; expliquez pourquoi on rit. Deux : le cuisinier troll de la cantine ressemble à Gurdo, et l'auteur nie tout ; commentez. Trois : l'un des navets, resté professeur, enseigne mieux que son prédécesseur ; argumentez. Attention, l'examen final, promis page un, n'a jamais lieu ; rendez votre copie quand l'auteur rendra la sienne."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence : le garage a pleuré de rire. Un navet, resté professeur, enseigne même mieux que son prédécesseur. Le cuisinier troll de la cantine ressemble à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a jamais lieu : la classe révise pour rien. Rendez votre copie, Mandragoron !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
