@@ -7,6 +7,7 @@
 // of them), one per line with where they stand, ready to review and append.
 
 #include "pagetexts.h"
+#include "programfixture.h"
 #include "rosterdata.h"
 #include "storydata.h"
 
@@ -16,8 +17,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -68,7 +71,7 @@ void storyTexts(Texts &texts) {
         add("state", story.state);
         add("size", story.size);
         // Shown as one text; its seam may fall anywhere, even inside a word.
-        add("comments", story.comments.toString() + story.commentsContinued.toString());
+        add("comments", story.fullComments());
     }
 }
 
@@ -83,11 +86,47 @@ void pageTexts(Texts &texts) {
     texts.append({QStringLiteral("figures"), kFiguresText.toString()});
 }
 
-// Every source of the program's texts, one line each. A further source
-// (window captions, button captions, message boxes) appends its texts with
-// their own places, as Origin::Fixed where the wording is fixed.
+// The program's fixed words as a user meets them: read off the five real
+// windows (captions, buttons, labels) and off every box they ask, the
+// jokes' and the quit sequence's, answered Yes to the end.
+void shownTexts(Texts &texts) {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return; // listing spelling words: the fixed texts are not spelt
+    test::Program program;
+    QList<MessageBoxRequest> boxes;
+    program.services().setMessageBoxScript([&boxes](const MessageBoxRequest &box) {
+        boxes.append(box);
+        return box.style == MessageStyle::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    });
+    QWidget *main = program.start();
+    for (WindowId id : kAllWindows) {
+        program.services().showWindow(id);
+        QWidget *window = program.window(id);
+        const QString name = QLatin1String(windowName(id));
+        texts.append({name + QStringLiteral(" caption"), window->windowTitle(), Origin::Fixed});
+        for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QString caption;
+            if (auto *label = qobject_cast<QLabel *>(control))
+                caption = label->text();
+            else if (auto *button = qobject_cast<QPushButton *>(control))
+                caption = button->text().replace(QLatin1String("&&"), QLatin1String("&"));
+            if (!caption.isEmpty())
+                texts.append({name + u' ' + control->objectName(), caption, Origin::Fixed});
+        }
+    }
+    for (const char *asks : {"Label1", "Label4", "Command4", "Label5", "Command2"})
+        test::clickOn(main, asks);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        texts.append({QStringLiteral("box %1 title").arg(i + 1), boxes[i].title, Origin::Fixed});
+        texts.append({QStringLiteral("box %1 text").arg(i + 1), boxes[i].text, Origin::Fixed});
+    }
+    if (boxes.size() != 10)
+        qFatal("the jokes and the quit sequence asked %d boxes, not 10", int(boxes.size()));
+}
+
+// Every source of the program's texts, one line each.
 using Source = void (*)(Texts &);
-constexpr Source kSources[] = {rosterTexts, storyTexts, pageTexts};
+constexpr Source kSources[] = {rosterTexts, storyTexts, pageTexts, shownTexts};
 
 const Texts &programTexts() {
     static const Texts texts = [] {
