@@ -2,6 +2,8 @@
 
 namespace vork {
 
+// The club's texts are laid out by hand, a field a line, each text whole.
+// clang-format off
 // Entries 13 and 14 are characters of the club's stories, not members;
 // entry 15 is the newcomer, who has not made up a character yet.
 constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
@@ -54,5 +56,6 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
     {.listName = u"Bleu",
      .biography = u"Bleu vient d'arriver et n'a pas encore inventé son personnage. Mandragoron lui en refile neuf, usagés."},
 }};
+// clang-format on
 
 } // namespace vork

@@ -2,6 +2,8 @@
 
 namespace vork {
 
+// The club's texts are laid out by hand, a field a line, each text whole.
+// clang-format off
 constexpr std::array<StoryEntry, kStoryCount> kStories = {{
 // 0
 {.title = u"Le GRODAX sonne deux fois",
@@ -269,5 +271,6 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .size = u"34,7",
      .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait pas trembler. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve le tout."},
 }};
+// clang-format on
 
 } // namespace vork

@@ -2,6 +2,8 @@
 
 namespace vork {
 
+// The club's texts are laid out by hand, a field a line, each text whole.
+// clang-format off
 constexpr std::array<QStringView, 4> kPresentationPieces = {
     // 1: what the VORK is, and where to read the BRAX
     u"Le VORK. Dites-le tout haut, en roulant le R : ça claque comme une porte de donjon un soir d'orage. Mais qu'est-ce que le VORK ??? Les plus grands esprits du club se posent la question tous les samedis, dans le garage, et c'est le goûter qui gagne : il arrive avant la réponse. Une secte ? Non : personne n'y porte de robe, sauf Mandragoron. Un parti ? Non plus : on n'y vote que pour rire, et c'est Sire Bavouil qui a gagné. Alors, voilà : le VORK, c'est une bande de copains qui écrivent à plusieurs des histoires de dragons, de trolls et de limaces de l'espace, puis se les lisent à voix haute pour le seul plaisir de s'en moquer la bouche pleine. Et que veut dire VORK ? Krapouchon prétend le savoir, mais il change de réponse chaque fois. Pour tout le reste, lisez le BRAX, notre gazette, bientôt sur le Web à l'adresse http://www.example.org/brax/, dès que la mère de Pixouli lui prêtera le téléphone.",
@@ -15,5 +17,6 @@ constexpr std::array<QStringView, 4> kPresentationPieces = {
 
 // The club's figures, every one of them written by hand.
 constexpr QStringView kFiguresText = u"Le VORK en chiffres, pour ceux qui aiment les statistiques qui ne servent à rien. Le club existe depuis avril 1991, soit presque sept ans, dont deux ans et demi de grand sommeil. Il compte quatorze membres, Bleu compris, plus deux personnages de fiction qui se croient membres, soit seize inscrits, dont six actifs un bon samedi et deux un samedi pourri. Le catalogue compte 33 histoires, pour 2 594,15 ko de texte, soit environ 2,53 Mo, soit à peine 0,0025 Go : de quoi remplir deux disquettes en tassant fort. La plus grosse fait 330 ko, la plus petite 3,55 ko, et c'est du Brol. Brol possède 412 disquettes : 409 vides, deux pour ses œuvres complètes et une qui cache peut-être l'épisode II des limaces de Sbroutz. Au royaume imaginaire de Vorkanie, on recense 12 dragons, dont 3 végétariens, 1 château en ruine, 88 habitants, et 98 % de magiciens au chômage !!! Hors du royaume, le GRODAX a mangé 23 manuscrits inachevés en 1997 sans prendre un gramme.";
+// clang-format on
 
 } // namespace vork

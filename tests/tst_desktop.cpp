@@ -355,17 +355,13 @@ void TestDesktop::facesFallBackToPlainSans_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("installed"); // the face meant, where it is installed
-    QTest::newRow("Comic Sans MS, 8.25 points") << WindowId::Form1
-                                                << "Command1"
+    QTest::newRow("Comic Sans MS, 8.25 points") << WindowId::Form1 << "Command1"
                                                 << "Comic Neue";
-    QTest::newRow("Comic Sans MS, 48 points") << WindowId::Form1
-                                              << "Label1"
+    QTest::newRow("Comic Sans MS, 48 points") << WindowId::Form1 << "Label1"
                                               << "Comic Neue";
-    QTest::newRow("Small Fonts") << WindowId::Form1
-                                 << "Label4"
+    QTest::newRow("Small Fonts") << WindowId::Form1 << "Label4"
                                  << "";
-    QTest::newRow("the program's default face") << WindowId::Form3
-                                                << "Text2"
+    QTest::newRow("the program's default face") << WindowId::Form3 << "Text2"
                                                 << "";
 }
 

@@ -33,16 +33,11 @@ void TestScreenFit::framesLieOnTheScreen_data() {
     QTest::addColumn<QString>("button"); // on the main window; empty: the main window itself
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QRect>("designed"); // the client area, in twips
-    QTest::newRow("main window") << ""
-                                 << WindowId::Form1 << QRect(1185, 1515, 7830, 7005);
-    QTest::newRow("roster") << "Command1"
-                            << WindowId::Form2 << QRect(1875, 2280, 6645, 5925);
-    QTest::newRow("catalogue") << "Command3"
-                               << WindowId::Form3 << QRect(1140, 1515, 7875, 6945);
-    QTest::newRow("presentation") << "Command5"
-                                  << WindowId::Form4 << QRect(1755, 1785, 6645, 5925);
-    QTest::newRow("figures") << "Command6"
-                             << WindowId::Form5 << QRect(1845, 1995, 6645, 5925);
+    QTest::newRow("main window") << "" << WindowId::Form1 << QRect(1185, 1515, 7830, 7005);
+    QTest::newRow("roster") << "Command1" << WindowId::Form2 << QRect(1875, 2280, 6645, 5925);
+    QTest::newRow("catalogue") << "Command3" << WindowId::Form3 << QRect(1140, 1515, 7875, 6945);
+    QTest::newRow("presentation") << "Command5" << WindowId::Form4 << QRect(1755, 1785, 6645, 5925);
+    QTest::newRow("figures") << "Command6" << WindowId::Form5 << QRect(1845, 1995, 6645, 5925);
 }
 
 void TestScreenFit::framesLieOnTheScreen() {
