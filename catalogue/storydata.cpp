@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"3",
  .state = u"Achevé",
  .size = u"91",
- .comments = u"Au premier étage du donjon, Sire Bavouil expose la galerie de ses portraits ; au deuxième, Krapouchon perd le lecteur dans un labyrinthe dont il garde la carte ; au troisième, Gromf lâche les monstres. Elfounett y cache une princesse qui passe sa captivité à consoler ses geôliers. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Chaque étage a son auteur et son humeur : cette fois, c'est voulu, et ça marche. Adopté à main levée par tout le VORK, Gromf levant les deux."},
+ .comments = u"SIRE BAVOUIL : Mon étage, la galerie de Nos portraits, est le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous deux. ELFOUNETT : Et ma princesse console ses geôliers, alors on se calme. Chacun a son étage et son humeur, on le sent à chaque escalier : cette fois c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Adopté à main levée, sans dispute, pour une fois."},
 // 2
 {.title = u"Le Yaourt qui parlait",
  .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -28,7 +28,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"27,5",
- .comments = u"YAOURT BAVARD QUITTE FRIGO CONQUIERT GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP FIN NETTE STOP TSOIN EN YAOURT STOP BRAVO !!!"},
+ .comments = u"YAOURT PARLE STOP PIXOULI RÉPLIQUES CRÉMEUSES STOP SBROUTZ VIDE GLUANT STOP TSOIN CALEMBOURS STOP BROL FIN NETTE STOP BRAVO !"},
 // 3
 {.title = u"ECOLMAGE.TXT",
  .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"246",
- .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des navets, vivant et drôle ; le navet décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève de la classe est un navet ; les humains n'ont ni nom ni caractère, et le lecteur ne tremble pour aucun d'eux. Passe en deuxième année de justesse !"},
+ .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et le lecteur ne tremble pour aucun d'eux. Passe en deuxième année de justesse !"},
 // 4
 {.title = u"Le Banquet des Trolls",
  .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Achevé",
  .size = u"76",
- .comments = u"Au menu du banquet, un samedi, au garage. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo en personne, que Mandragoron a fait venir de sa montagne. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Après le siège de TROLLS.BAK, les trolls passent à table, et chaque plat relance l'action : on rit, on ressort repu."},
+ .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Après le siège de TROLLS.BAK, les trolls passent à table, et chaque plat relance l'action : on rit, on ressort repu."},
 // 5
 {.title = u"cyberelf.rtf",
  .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"1992 : dans le texte de Brol, une conteuse promet à un sultan mille et une histoires, trois lignes par nuit, et Kroum aiguise le sabre du bourreau de l'aube. 1993 : Krapouchon bâtit le palais, cent salles, une par page. 1995 à 1997 : le grand sommeil ; le sultan dort aussi. Automne 1997 : Pixouli rassemble les morceaux, de brol_01 à on ne sait plus, éparpillés sur les disquettes de Brol, qui ne prête jamais ; il a fallu lire chez lui. 1998 : la mille et unième histoire tombe, trois mots, et le sultan éclate de rire. Six ans, mais chaque nuit fait mouche, et le bourreau de Kroum, qui n'a jamais servi, veut un rôle."},
+ .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan avec. En automne 1997, Pixouli a rassemblé les morceaux, de brol_01 à on ne sait plus : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans, mais chaque nuit fait mouche, et le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"21,8",
- .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure que ce n'est pas lui. Le club dit pourquoi : un cosmonaute égaré demande sa route à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et l'on s'y perd avec bonheur."},
+ .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure que c'est pas lui. On le croit, pour une fois : un cosmonaute égaré demande son chemin à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et on s'y perd avec joie."},
 // 8
 {.title = u"La Baston de Krül",
  .authors = u"Gromf",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"2",
  .state = u"Inachevé",
  .size = u"32,6",
- .comments = u"Cher fantôme du manoir, nous avons lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en demandant un rabais. Votre colère est d'une politesse exquise, vos formules de fin de lettre sont à mourir, pardon, et chacune nous a fait hurler de rire. Un reproche : vos menaces donnent envie de visiter. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
+ .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Un reproche : vos menaces donnent envie de venir. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
 // 12
 {.title = u"Souffle_dragon.wri",
  .authors = u"Maître Tagliatel",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"158,5",
- .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or le village cuisait son pain à son haleine ; privée de four, la boulangère part avec lui trouver le piment qui rallume les dragons. Le premier fichier crépite, le deuxième fume, le troisième tousse, et au quatrième on rentre sans piment : le dragon guérit seul, à la tisane. Il manquait au récit un second souffle !"},
+ .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or tout le village cuisait son pain à son haleine ; privée de four, la boulangère part avec lui chercher le piment qui rallume les dragons. Le voyage part en crépitant, puis s'essouffle de fichier en fichier, et on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !"},
 // 13
 {.title = u"L'Hymne de Sire Bavouil",
  .authors = u"Sire Bavouil, Tsoin",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"17",
- .comments = u"Note en marge, au crayon gras, de la main de Gromf : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et nous avons bâillé, avec élégance."},
+ .comments = u"Note en marge, au crayon gras, de la main de Gromf : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais, avec élégance."},
 // 16
 {.title = u"LIMABARB.ASC",
  .authors = u"Sbroutz, Gromf",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"4",
  .state = u"Achevé",
  .size = u"126,8",
- .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent deux fois plus nombreuses à chaque chapitre, et la guerre fait du surplace jusqu'au foutu astéroïde final. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Tsoin : ce n'est plus de la science-fiction, c'est de la science-friction."},
+ .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et la guerre fait du surplace jusqu'au foutu astéroïde final. Mais la première charge, où la horde glisse sur la bave et s'empile en beuglant, est épique. Pixouli, lui, a tranché : c'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le garage s'est tenu les côtes quand Grumbulus a essayé une couronne de fleurs et mis le feu à la forêt, puis s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict en cinq points : ",
-     .commentsContinued = u"un, c'est le meilleur texte de l'année, à l'unanimité ; deux, Krapouchon peut pleurer ses chapitres ; trois, Elfounett peut rester sourde aux regrets ; quatre, personne ne touche au dragon ; cinq, une suite tiendra en un tome, jamais en neuf."},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui prendre son dragon. Krapouchon peut pleurer ses chapitres, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Envoi, composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements, en trois strophes, a fait tomber Gromf de sa chaise, et Kroum a souri. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo endiablé de huit minutes. Le club a voté pour les trois, ce qui n'aide en rien. Selon Tsoin, une ballade sans fin, c'est une balade."},
+     .comments = u"Envoi composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo fou de huit minutes. Chacune est bonne, le club a voté pour les trois, le lecteur choisit, et repart comblé, pas en plan. Kroum en rit : une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -229,7 +229,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et Gromf n'a même pas tapé sur la table. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite, et sans elle le récit reste en souffrance. Son destinataire est prié de la réclamer à l'auteur."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite. Ses Lettres du fantôme tenaient debout sans la dernière ; ici, tout le récit l'attend, en souffrance."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence : le garage a pleuré de rire. Un navet, resté professeur, enseigne même mieux que son prédécesseur. Le cuisinier troll de la cantine ressemble à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a jamais lieu : la classe révise pour rien. Rendez votre copie, Mandragoron !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Un navet passé professeur fait même mieux cours que le titulaire. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a pas lieu : la classe révise pour rien. Rendez la copie, Mandragoron !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
