@@ -30,7 +30,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Gromf, fondateur de 1991, écrit comme il cogne : fort, souvent et sans regarder où. Ses récits barbares sont une longue bataille, précédée d'une courte bataille et suivie d'une bataille de dessert. Son orthographe est un champ de ruines où les accents tombent au hasard, comme les ennemis. Quand on le corrige, il hurle « C'EST DU DIALECTE BARBARE !!! » et tape du poing pour clore le débat. La table plie. Elfounett aussi."},
     // 7
     {.listName = u"Sbroutz",
-     .biography = u"Sbroutz écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans les histoires de chacun : dans la romance d'Elfounett, une limace soupire aussi. Sa Guerre des Limaces, née en 1991, en est à l'épisode IV ; le cinquième, promet-il, verra venir les escargots. Le club range le sel."},
+     .biography = u"Sbroutz écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans les textes des autres ; Elfounett les raye, Zandor n'a pas pu effacer la sienne. Sa Guerre des Limaces, née en 1991, en est à l'épisode IV ; le cinquième, promet-il, verra venir les escargots. Le club range le sel."},
     // 8
     {.listName = u"Zandor",
      .biography = u"Zandor, arrivé en novembre 1997, a écrit ce programme, bogues compris. Dans ses récits cyberpunk, des pirates en imperméable noir forcent tous les réseaux en une nuit avec un modem de 28 800 bauds ; lui a mis trois semaines à dompter ce foutu bouton Quitter, qui crie encore. Ses disquettes ont des pochettes décorées au feutre. Qui est VORIdododero ? Il ne le dira JAMAIS."},
@@ -42,7 +42,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Kroum, arrivé en 1992 avec une cape noire et un cahier de sonnets, est le poète maudit du VORK. Il écrit à la cave, à la bougie, des alexandrins funèbres où gémissent les cimetières. Tsoin, lui, en ricane : « Des vers écrits dans une cave, ce sont des vers de terre ! » Partout rôde le GRODAX : Kroum le voit dans les nuages, dans l'écume du café, et une fois dans la moustache de Sire Bavouil. Il rêve de le rencontrer pour lui lire ses vers."},
     // 11
     {.listName = u"Tsoin",
-     .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : Krapouchon lit son tome ? « Une sagalère !!! » On le hue ; il salue. Mais lisez-lui un poème de Kroum : il en sanglote."},
+     .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : Krapouchon lit son tome ? « Une sagalère !!! » On le hue ; il salue. Un vers de Kroum ? Il en pleure... de fou rire !!!"},
     // 12
     {.listName = u"Maître Tagliatel",
      .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque, braise le dragon et juge nos récits à la cuisson : « TROP CUIT !!! » Gromf a goûté son dragon : « PAS CUIT !!! »"},

@@ -28,7 +28,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"27,5",
- .comments = u"YAOURT PARLE STOP PIXOULI RÉPLIQUES CRÉMEUSES STOP SBROUTZ VIDE GLUANT STOP TSOIN CALEMBOURS STOP BROL FIN NETTE STOP BRAVO !"},
+ .comments = u"YAOURT PREND FRIGO STOP PUIS LA GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP TSOIN JOUE YAOURT STOP BROL FIN NETTE STOP BRAVO !"},
 // 3
 {.title = u"ECOLMAGE.TXT",
  .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"Plein",
  .state = u"Enfin achevé",
  .size = u"Environ 70",
- .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan avec. En automne 1997, Pixouli a rassemblé les morceaux, de brol_01 à on ne sait plus : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans, mais chaque nuit fait mouche, et le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
+ .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan avec. À l'automne 1997, Pixouli a rassemblé les morceaux, de brol_01 à on ne sait plus : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
 // 7
 {.title = u"PIXWEB.HTM",
  .authors = u"Pixouli",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
  .files = u"1",
  .state = u"Achevé",
  .size = u"17",
- .comments = u"Note en marge, au crayon gras, de la main de Gromf : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais, avec élégance."},
+ .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous, et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
 // 16
 {.title = u"LIMABARB.ASC",
  .authors = u"Sbroutz, Gromf",
@@ -148,7 +148,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Fiche de lecture de Bleu, notre petit nouveau : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club n'en sait pas plus que Bleu ; le défaut est là : la reine hésite trop. Bleu n'a pas encore d'histoire, mais il a des fiches."},
+     .comments = u"Bleu, notre petit nouveau, a rendu une fiche : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un est perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club n'en sait pas plus que Bleu ; le défaut est là : la reine hésite trop ! Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -156,7 +156,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants couverts de farine servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée, trouvaille qui ravit le club, et la boutique sent si bon que personne ne porte plainte. Conclusion : la chute sort crue du four, le nécromant se rendort sans motif, et l'affaire est classée sans suite. Les morts, crevés, veulent leur repos."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants enfarinés servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée. Le brigadier, qui a goûté, reconnaît : l'idée est fameuse. Aucune plainte, la boutique sent trop bon. Mais la chute sort crue du four, et le nécromant se rendort sans mobile connu. Affaire classée sans suite. Les morts, crevés, réclament leur repos."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Le chevalier de Brol revient voir son dragon en semant les miettes d'un jambon-beurre pour se repérer, et un pigeon avale la fin. On a ri à chaque miette ; qui verra ce pigeon nous rapportera la fin."},
+     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre pour ne pas se perdre, et un pigeon avale la dernière miette, et la fin. Chaque bouchée fait rire !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Note d'Elfounett, au stylo rouge, agrafée au titre : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Envoi composé par Kroum en guise de verdict : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin propose un solo fou de huit minutes. Chacune est bonne, le club a voté pour les trois, le lecteur choisit, et repart comblé, pas en plan. Kroum en rit : une ballade sans fin, c'est une balade."},
+     .comments = u"Kroum a rendu son verdict, en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin, en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, trois voix chacune, donc aucune. On l'adopte quand même, pour les éternuements. Kroum en rit : une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Rapport de fouilles : sous une pile de disquettes de 1991, on a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit pas."},
+     .comments = u"En fouillant sous une pile de disquettes de 1991, Krapouchon a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit plus."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -221,7 +221,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Dictionnaire des rimes de Kroum. GRODAX : thorax, syntaxe, anthrax, borax. Il les a toutes casées dans son ode, sans cheville, avec une chute qui glace. Lue à la chandelle, applaudie à tâtons."},
+     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, syntaxe, anthrax et borax. Il les a toutes casées dans l'ode, sans cheville, avec une chute qui glace. Lue à la chandelle, applaudie à tâtons !!!"},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
@@ -229,7 +229,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde dans sa poche sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite. Ses Lettres du fantôme tenaient debout sans la dernière ; ici, tout le récit l'attend, en souffrance."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un vieil ami reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite. Ses Lettres du fantôme tenaient debout sans la dernière ; ici, tout le récit l'attend, en souffrance."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé ; reste un siège de trolls, sans fin !"},
+     .comments = u"TROLLS.TXT écrasé !!! Reste le brouillon : un siège mou."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
