@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"SIRE BAVOUIL : Mon étage, la galerie de Nos portraits, est le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous deux. ELFOUNETT : Et ma princesse console ses geôliers, alors on se calme. Chacun a son étage et son humeur, on le sent à chaque escalier : cette fois c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil le trouve magnifique. Adopté à main levée, sans dispute, pour une fois."},
+     .comments = u"SIRE BAVOUIL : Notre étage, qui abrite la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous deux. ELFOUNETT : Et ma princesse console ses geôliers, alors on se calme. Chacun son étage et son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, sans dispute."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Après le siège de TROLLS.BAK, les trolls passent à table, et chaque plat relance l'action : on rit, on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK se termine enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan avec. À l'automne 1997, Pixouli a rassemblé les morceaux, de brol_01 à on ne sait plus : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
+     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chez lui chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Un reproche : vos menaces donnent envie de venir. Pixouli, qui a retapé les feuillets de Plonk, demande si les taches de café sont d'époque."},
+     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux reproches : vos menaces donnent envie de venir, et votre dernière lettre, annoncée, n'est jamais arrivée. On vous attend, sans frémir !"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord qui sache écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun jure que la fin est dedans. Conclusion du perroquet : trois capitaines à la barre, et le port recule d'une planète à chaque escale. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils soupirent au clair de lune page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous, et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous, et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon était arrivé un samedi avec le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui prendre son dragon. Krapouchon peut pleurer ses chapitres, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié un beau samedi le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui prendre son dragon. Krapouchon peut bouder ses neuf tomes, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate en imperméable noir, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, jure Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a rendu son verdict, en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin, en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, trois voix chacune, donc aucune. On l'adopte quand même, pour les éternuements. Kroum en rit : une ballade sans fin, c'est une balade."},
+     .comments = u"Kroum a tranché, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin, en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même, pour les éternuements. Kroum en rit : une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -229,7 +229,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un vieil ami reçoit des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite. Ses Lettres du fantôme tenaient debout sans la dernière ; ici, tout le récit l'attend, en souffrance."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit enfin des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite ! Ses Lettres du fantôme survivaient sans la dernière ; ici, tout le récit l'attend, en souffrance."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves de Mandragoron changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Un navet passé professeur fait même mieux cours que le titulaire. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a pas lieu : la classe révise pour rien. Rendez la copie, Mandragoron !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a pas lieu : toute la classe révise pour rien. Rends ta copie, Mandragoron !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
