@@ -84,7 +84,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"3,55",
-     .comments = u"Vote au garage. Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, qui réclame la généalogie du chevalier. Brol dit « Mouais », puis s'excuse d'en dire tant."},
+     .comments = u"Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? On a voté. Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, jaloux : ce chevalier-là, au moins, il part. Brol dit « Mouais », puis s'excuse d'en dire tant."},
     // 10
     {.title = u"KRAPSAGA.001",
      .authors = u"Krapouchon, Frelot",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or tout le village cuisait son pain à son haleine ; privée de four, la boulangère part avec lui chercher le piment qui rallume les dragons. Le voyage part en crépitant, puis s'essouffle de fichier en fichier, et on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !"},
+     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or tout le village cuisait son pain à son haleine ; sans four, la boulangère part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !"},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous, et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié un beau samedi le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture à voix haute a débuté au goûter, Krapouchon faisant le dragon et Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin, le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui prendre son dragon. Krapouchon peut bouder ses neuf tomes, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou bien sur ses chapitres coupés. À deux heures du matin passées, le VORK a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre pour ne pas se perdre, et un pigeon avale la dernière miette, et la fin. Chaque bouchée fait rire !!!"},
+     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre, et le dragon le suit en picorant. Un pigeon avale la dernière miette, et la fin. On en redemande !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a tranché, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. Reste la fin, en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même, pour les éternuements. Kroum en rit : une ballade sans fin, c'est une balade."},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même pour les éternuements. Kroum, lugubre : une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"En fouillant sous une pile de disquettes de 1991, Krapouchon a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais le premier : on le garde sous verre, on ne le relit plus."},
+     .comments = u"En fouillant sous une pile de disquettes de 1991, Krapouchon a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus !"},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -229,7 +229,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit enfin des excuses vieilles de trente ans. Chaque lettre serre la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite ! Ses Lettres du fantôme survivaient sans la dernière ; ici, tout le récit l'attend, en souffrance."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit enfin des excuses vieilles de trente ans. Toutes vous serrent la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a pas encore écrite. Tout le récit attend cette lettre-là, la plus belle sans doute, et reste, comme elle, en souffrance."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un grimoire hanté qui tourne ses pages tout seul, la nuit : belle idée ; d'histoire, que dalle."},
+     .comments = u"Douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée ; d'histoire, pas un fil."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, l'examen final, promis page un, n'a pas lieu : toute la classe révise pour rien. Rends ta copie, Mandragoron !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu vingt pages de formules de son académie, sans rire ni navet. Range ton grimoire !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
