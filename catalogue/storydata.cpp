@@ -12,7 +12,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"23,7",
-     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini : rien à me mettre sous la dent. RESPECT !!!"},
+     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
     // 1
     {.title = u"Donjon_Bavouil.doc",
      .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"SIRE BAVOUIL : Notre étage, qui abrite la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous deux. ELFOUNETT : Et ma princesse console ses geôliers, alors on se calme. Chacun son étage et son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, sans dispute."},
+     .comments = u"SIRE BAVOUIL : Notre étage, qui abrite la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage et son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée sans dispute."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : soixante pages de pluie sur les néons ; aucun événement. ERREUR FATALE : les elfes amoureux ne se croisent jamais, l'un dans le serveur, l'autre sous la pluie. Conseil du VORK : éteindre, rallumer, et les marier, bon sang !"},
+     .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : la pluie tombe en boucle sur les néons ; mémoire saturée. ERREUR FATALE : les elfes amoureux ne se croisent jamais, l'un dans le serveur, l'autre sous la pluie. Conseil du VORK : éteindre, rallumer et les marier, bon sang !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux reproches : vos menaces donnent envie de venir, et votre dernière lettre, annoncée, n'est jamais arrivée. On vous attend, sans frémir !"},
+     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux reproches : vos menaces donnent envie de venir, et vous partez hanter un autre manoir sans dire lequel. On vous attend, sans trembler !"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus une flamme. Or tout le village cuisait son pain à son haleine ; sans four, la boulangère part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !"},
+     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine ; transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !!!"},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. On l'adore, mais le voyage tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. Moi, je les adore, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"126,8",
-     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et la guerre fait du surplace jusqu'au foutu astéroïde final. Mais la première charge, où la horde glisse sur la bave et s'empile en beuglant, est épique. Pixouli, lui, a tranché : c'est plus de la science-fiction, c'est de la science-friction."},
+     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et seul un foutu astéroïde, venu de nulle part, les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : c'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; les batailles de trente pages tiennent en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou bien sur ses chapitres coupés. À deux heures du matin passées, le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et la suite tiendra dans un tome. Un seul !"},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin passées, le VORK a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et Grumbulus réclame déjà un poème de plus."},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Vaxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, fait Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre, et le dragon le suit en picorant. Un pigeon avale la dernière miette, et la fin. On en redemande !!!"},
+     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre pour rentrer, mais un pigeon le suit en picorant, jusqu'à la dernière, et la fin. On en redemande !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -229,7 +229,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"Environ 60",
-     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit enfin des excuses vieilles de trente ans. Toutes vous serrent la gorge ; le club, qui rit de tout, les a lues en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a pas encore écrite. Tout le récit attend cette lettre-là, la plus belle sans doute, et reste, comme elle, en souffrance."},
+     .comments = u"Avis de passage : le facteur est passé, vous étiez absent. Dans le récit de Plonk, il passe une fois l'an, la nuit de la Toussaint, la sacoche pleine de lettres écrites par les morts : une veuve reçoit la recette que son mari gardait pour lui, un fils apprend où son père cachait la clé du grenier, un voisin reçoit des excuses vieilles de trente ans. Toutes vous serrent la gorge ; le club, qui rit de tout, les a écoutées en silence, et personne n'a osé une seule blague. Reste la lettre que le facteur garde sur lui sans l'ouvrir, la seule qui lui soit adressée : Plonk ne l'a toujours pas écrite. Tout le récit attend cette lettre-là, la plus belle sans doute, et reste, comme elle, en souffrance."},
     // 28
     {.title = u"grimoire.wri",
      .authors = u"Mandragoron, Kroum, Plonk",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu vingt pages de formules de son académie, sans rire ni navet. Range ton grimoire !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie, sans un rire. Range ton grimoire !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
