@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et le lecteur ne tremble pour aucun d'eux. Passe en deuxième année de justesse !"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les confond tous, crapaud excepté. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un par un et les a remportés chez lui chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
+     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis, en 1995, le club s'est endormi, le sultan aussi ! À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants avant la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. Moi, je les adore, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants pour la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. J'aime mes auteurs, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. À deux heures du matin passées, le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé la saga de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et Grumbulus réclame déjà un poème de plus."},
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon jouant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et Grumbulus mendie déjà un poème de plus."},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a déteint sous la pluie : c'est de l'art, fait Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant un jambon-beurre pour rentrer, mais un pigeon le suit en picorant, jusqu'à la dernière, et la fin. On en redemande !!!"},
+     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant les miettes d'un jambon-beurre, mais un pigeon le suit et picore jusqu'à la dernière, avec la fin. On en redemande !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du directeur. Le cuisinier troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie, sans un rire. Range ton grimoire !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire !"},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
