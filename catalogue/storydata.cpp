@@ -165,7 +165,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .state = u"Achevé",
      .size = u"86,2",
      .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon jouant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, parce que la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett reste sourde aux regrets, et Grumbulus mendie déjà un poème de plus."},
+     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett s'en fout comme d'une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et la chute fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait pas trembler. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve le tout."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait peur à personne. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve tout."},
 }};
 // clang-format on
 
