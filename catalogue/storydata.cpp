@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent. Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les confond tous, crapaud excepté. Passe en deuxième année de justesse !!!"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse d'État ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on ne retient que le crapaud. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit : « Bravo ! » Pixouli jure que c'est pas lui. On le croit, pour une fois : un cosmonaute égaré demande son chemin à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pixouli jure que non. On le croit, pour une fois : un cosmonaute égaré demande son chemin à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -84,7 +84,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"3,55",
-     .comments = u"Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? On a voté. Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Krapouchon, jaloux : ce chevalier-là, au moins, il part. Brol dit « Mouais », puis s'excuse d'en dire tant."},
+     .comments = u"Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? On a voté. Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Gromf, outré : le chevalier file sans même se battre. Brol dit « Mouais », puis il s'excuse d'en dire tant."},
     // 10
     {.title = u"KRAPSAGA.001",
      .authors = u"Krapouchon, Frelot",
@@ -156,7 +156,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants enfarinés servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée. Le brigadier, qui a goûté, reconnaît : l'idée est fameuse. Aucune plainte, la boutique sent trop bon. Mais la chute sort crue du four, et le nécromant se rendort sans mobile connu. Affaire classée sans suite. Les morts, crevés, réclament leur repos."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants enfarinés servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée. Le brigadier, qui a goûté, reconnaît : l'idée est fameuse. Aucune plainte, la boutique sent trop bon. Mais la chute sort crue du four, et le nécromant s'évapore sans mobile connu. Affaire classée, sans suite. Les morts, crevés, réclament leur repos."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait déplié, un beau samedi, le plan d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à lire le début, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon jouant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et fout le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, le début d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à tout relire, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett s'en fout comme d'une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le texte disparaît du garage et revient dans une enveloppe sans expéditeur, le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, tapé à la machine, sans expéditeur, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"En fouillant sous une pile de disquettes de 1991, Krapouchon a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche page deux. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus !"},
+     .comments = u"En fouillant sous une pile de disquettes de 1991, Pixouli a exhumé l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche à la page deux. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur les profs. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire !"},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait peur à personne. Mais il y a le troisième dragon, qui s'endort pendant la harangue de Sire Bavouil et se rend au réveil pour ne pas l'entendre une deuxième fois : une page de génie, sans doute involontaire, qui sauve tout."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait frémir personne. Mais il y a le troisième dragon, qui s'endort durant la harangue de Sire Bavouil et se rend au réveil plutôt que d'en entendre la suite : une page de génie, sans doute involontaire, qui sauve presque tout."},
 }};
 // clang-format on
 
