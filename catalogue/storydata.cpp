@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse d'État ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on ne retient que le crapaud. Passe en deuxième année de justesse !!!"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse d'État ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par page ; puis, en 1995, le club s'est endormi, le sultan aussi ! À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
+     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par ligne ; puis, en 1995, le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants pour la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; chacun parie que la fin est dedans. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. J'aime mes auteurs, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants pour la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; la fin n'y est pas non plus, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. J'aime mes auteurs, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -165,7 +165,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .state = u"Achevé",
      .size = u"86,2",
      .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, le début d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à tout relire, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett s'en fout comme d'une virgule, et Grumbulus mendie déjà un poème de plus !"},
+     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. La pochette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre, tu m'as menacée de la hache, pardon, de l'ache, une sorte de céleri. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à coups de hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à la hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, tapé à la machine, sans expéditeur, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni une adresse, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même pour les éternuements. Kroum, lugubre : une ballade sans fin, c'est une balade."},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même, et à vos souhaits !!! Kroum, lugubre : une ballade sans fin, c'est une balade."},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
