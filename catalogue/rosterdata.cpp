@@ -33,7 +33,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Sbroutz écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans les textes des autres ; Elfounett les biffe, Zandor n'a pas pu effacer la sienne. Sa Guerre des Limaces, née en 1991, en est à l'épisode IV ; le cinquième, promet-il, verra venir les escargots. Le club sort le sel."},
     // 8
     {.listName = u"Zandor",
-     .biography = u"Zandor, arrivé en novembre 1997, a écrit ce programme. Dans ses récits cyberpunk, des pirates en imperméable noir forcent tous les réseaux en une nuit avec un modem de 28 800 bauds ; lui a mis trois semaines à dompter ce foutu bouton Quitter, qui crie encore. Il décore ses disquettes au feutre ; les bogues, eux, sont d'époque. Qui est VORIdododero ? Il ne le dira JAMAIS."},
+     .biography = u"Zandor, venu en novembre 1997, a écrit ce programme. Dans ses récits cyberpunk, des pirates en imperméable noir forcent tous les réseaux en une nuit avec un modem de 28 800 bauds ; lui a mis trois semaines à dompter ce foutu bouton Quitter, qui crie encore ! Il décore ses disquettes au feutre ; ses bogues, il les fait main. Qui est VORIdododero ? Il ne le dira JAMAIS !!!"},
     // 9
     {.listName = u"Plonk",
      .biography = u"Plonk est le membre fantôme du VORK. Nul ne l'a jamais vu : certains doutent qu'il existe, d'autres pensent qu'il est trois. « Invisible, peut-être, dit Tsoin, mais timbré, ça, c'est sûr !!! » Ses enveloppes arrivent adressées « Au VORK, au garage », sans expéditeur : des fantômes tapés à la machine, tachés de café. Pour lui répondre, on met la lettre sur l'établi ; le lundi, elle a disparu."},
@@ -45,7 +45,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une limace ? « Ça bave, donc c'est bavard !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
     // 12
     {.listName = u"Maître Tagliatel",
-     .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque, sale ses virgules et juge nos récits à la cuisson : « TROP CUIT !!! » Gromf a goûté le dragon : « PAS CUIT !!! »"},
+     .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque des épopées de cuisine et juge tout à la cuisson : « TROP CUIT !!! » Gromf a goûté ses dragons : « PAS CUIT !!! »"},
     // 13
     {.listName = u"Gurdo",
      .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti de la légende de Mandragoron, où il tient une taverne de montagne. Il a quatre dents, un tablier grand comme une voile, une louche en granite et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, pas de soupe !!!"},

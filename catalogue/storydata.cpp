@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, la bagarre de Gromf, à cause d'une fourchette posée du mauvais côté. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK se termine enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, Gromf, privé de sa fourchette, dévore la nappe, puis les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK se termine enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -84,7 +84,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"3,55",
-     .comments = u"Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? On a voté. Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Gromf, outré : le chevalier file sans même se battre. Brol dit « Mouais », puis il s'excuse d'en dire tant."},
+     .comments = u"Un chevalier arrive, voit le dragon, s'en va : est-ce bien complet ? On vote. Pour : tous sauf un, car on a ri trois fois en une page et le dragon, muet, a le beau rôle. Contre : Gromf, outré que le chevalier file sans même se battre. Brol dit « Mouais », puis il s'excuse d'en dire tant."},
     // 10
     {.title = u"KRAPSAGA.001",
      .authors = u"Krapouchon, Frelot",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délices. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux reproches : vos menaces donnent envie de venir, et vous partez hanter un autre manoir sans dire lequel. On vous attend, sans trembler !"},
+     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délice. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux broutilles : vos menaces donnent envie de venir, et vous partez hanter un autre manoir sans dire lequel. On vous attend, sans trembler !"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, le début d'une saga en neuf tomes : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à tout relire, et c'est là que tout a basculé. Des neuf tomes, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, un pavé de neuf cents pages : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à tout relire, et c'est là que tout a basculé. Des neuf cents pages, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Il pleut sans cesse, mais la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
+     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Sous ce déluge, pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Douze formules de Mandragoron, pas une ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, venue seule. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée ; d'histoire, pas un fil."},
+     .comments = u"Douze formules de Mandragoron, aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, et c'est tout. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée, d'histoire, pas un fil."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé !!! Reste le brouillon : un siège mou."},
+     .comments = u"TROLLS.TXT écrasé !!! Reste un brouillon sans assaut !!!"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
