@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"Le LISEZMOI de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur le rêve. Sous ce déluge, pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, fait Zandor."},
+     .comments = u"La préface de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Sous ce déluge, pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, dit Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
