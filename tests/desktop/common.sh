@@ -84,6 +84,26 @@ viewable() {
     [ "$(map_state "$1")" = IsViewable ]
 }
 
+# Framed by the window manager and no longer moving: the frame's extents are
+# set and the place reads the same twice, a tenth of a second apart.
+settled() {
+    local before
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = ' || return 1
+    before=$(xwininfo -id "$1" | grep -E 'Absolute|Width|Height')
+    sleep 0.1
+    [ "$before" = "$(xwininfo -id "$1" | grep -E 'Absolute|Width|Height')" ]
+}
+
+unmapped() {
+    [ "$(map_state "$1")" = IsUnMapped ]
+}
+
+# Asks the window manager to minimise a window and waits until it has:
+# xdotool's --sync returns at once when the state it waits for is "unmapped".
+minimise() {
+    xdotool windowminimize "$1" && wait_for 100 unmapped "$1"
+}
+
 # A click at a point of a window's client area, given in twips; SCALE is
 # the program's QT_SCALE_FACTOR, where it has one.
 click() {

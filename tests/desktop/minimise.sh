@@ -40,8 +40,7 @@ catalogue_comes_back() {
     click "$main" 1747 3067
     catalogue=$(window '^Les textes du VORK\.$')
     [ -n "$catalogue" ] || fail "the catalogue does not open"
-    xdotool windowminimize --sync "$catalogue"
-    [ "$(map_state "$catalogue")" = IsUnMapped ] || fail "openbox did not minimise the catalogue"
+    minimise "$catalogue" || fail "openbox did not minimise the catalogue"
     click "$main" 1747 3067
     wait_for 50 restored "$catalogue" ||
         { case_failed "the catalogue stays minimised after its button is clicked: $(map_state "$catalogue")"; return; }
@@ -54,8 +53,7 @@ main_comes_back() {
     click "$main" 1747 2227
     roster=$(window '^Les h.*ros du VORK\.$')
     [ -n "$roster" ] || fail "the roster does not open"
-    xdotool windowminimize --sync "$main"
-    [ "$(map_state "$main")" = IsUnMapped ] || fail "openbox did not minimise the main window"
+    minimise "$main" || fail "openbox did not minimise the main window"
     xdotool windowactivate --sync "$roster"
     click "$roster" 4567 1507
     wait_for 50 restored "$main" ||

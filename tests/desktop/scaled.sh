@@ -16,6 +16,7 @@ start_program "$program"
 
 main=$(window '^Tout ce que vous avez toujours voulu savoir sur le VORK !$')
 [ -n "$main" ] || fail "the main window does not appear"
+wait_for 50 settled "$main" || fail "openbox does not frame the main window"
 
 failures=0
 # NAME ID LEFT TOP WIDTH HEIGHT: the client area as designed, in twips.
@@ -57,7 +58,7 @@ for row in "1747|2227|^Les h.*ros du VORK\.$|1875|2280|6645|5925" \
     click "$main" "$bx" "$by"
     opened=$(window "$title")
     [ -n "$opened" ] || fail "no window $title"
-    sleep 0.3 # the frame is drawn, and the place settled
+    wait_for 50 settled "$opened" || fail "openbox does not frame $title"
     check_window "$title" "$opened" "$left" "$top" "$width" "$height"
     xdotool windowactivate --sync "$opened" key alt+F4
     wait_for 50 sh -c "! xwininfo -id $opened >/dev/null 2>&1"
