@@ -70,9 +70,17 @@ start_program() {
     pids+=("$program_pid")
 }
 
-# The visible window whose title matches, once it is there.
+# The visible window whose title matches, once it is there. xdotool's search
+# gives up on an X error when any window vanishes while it walks the tree, so
+# it is asked again rather than left to --sync.
 window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
 }
 
 # Map State of a window: IsViewable, IsUnMapped...
