@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pixouli jure que non. On le croit, pour une fois : un cosmonaute égaré demande son chemin à chaque planète, qui l'envoie à la voisine ; c'est le lecteur qui clique, chaque planète a sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pixouli jure que ce n'est pas lui, et on le croit : un cosmonaute égaré demande son visa à chaque guichet de la station, qui l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants pour la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on navigue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; la fin n'y est pas non plus, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. J'aime mes auteurs, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon révèle une prophétie sur trois générations de Pétoncle ; il faudra des petits-enfants pour la fin. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; la fin n'a jamais été écrite, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. J'adore mes auteurs, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, un pavé de neuf cents pages : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord demandé à tout relire, et c'est là que tout a basculé. Des neuf cents pages, il reste un seul récit ; chaque bataille tient en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. La lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un samedi, un début sans fin, comme d'habitude : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis sorti les ciseaux : chacune des douze batailles tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu t'arrêtes au milieu d'un assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à la hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à la hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, son capitaine s'appelle Cap, quatre lignes. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni une adresse, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, est une petite merveille ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni expéditeur, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Douze formules de Mandragoron, aucune ne marche ; sept cadavres de Kroum, dont aucun ne se lève ; une page de Plonk, et c'est tout. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée, d'histoire, pas un fil."},
+     .comments = u"Douze formules de Mandragoron, aucune ne marche ; sept cadavres de Kroum, dont pas un ne se lève ; une page de Plonk, point. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée ; le fil, on le cherche encore."},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé !!! Reste un brouillon sans assaut !!!"},
+     .comments = u"TROLLS.TXT perdu !!! Au siège, les trolls s'assoient !!!"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
