@@ -12,7 +12,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"23,7",
-     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. C'est court, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
+     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre point ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. Tout rime, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
     // 1
     {.title = u"Donjon_Bavouil.doc",
      .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif et drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : une réplique (« Non. »), défendue comme une thèse d'État ; participation orale insuffisante. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; esprit d'équipe à revoir. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. En fromage, Gromf, privé de sa fourchette, dévore la nappe, puis les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK se termine enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage, un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour faire la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, Gromf, privé de sa fourchette, dévore la nappe, puis les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK se termine enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"JOURNAL D'ERREURS de la machine de Zandor. ERREUR 1 : elfes détectés dans une ville de néons, des câbles dans les oreilles pointues ; idée valide, la seule ! ERREUR 2 : Elfounett exige que les elfes tombent amoureux malgré les câbles ; conflit avec le module cyberpunk. ERREUR 3 : limace de l'espace glissée par Sbroutz dans le serveur central ; impossible à supprimer, elle se reproduit. ERREUR 4 : chapitre de Plonk, auteur jamais vu, fantômes dans les câbles, format inconnu. ERREUR 5 : la pluie tombe en boucle sur les néons ; mémoire saturée. ERREUR FATALE : les elfes amoureux ne se croisent jamais, l'un dans le serveur, l'autre sous la pluie. Conseil du VORK : éteindre, rallumer et les marier, bon sang !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche elfe aimée, perdue depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche la seule sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett promet qu'on se croisera ; Zandor affirme que le réseau ne le permet pas. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est valide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Mariez-les, bon sang !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout ses chaussettes de voyage. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas passé la barrière du jardin. Qu'il sorte, nom d'un GRODAX !!!"},
+     .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout l'autre chaussette. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte donc, nom d'un GRODAX !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Cher fantôme du manoir, on a lu vos réclamations avec délice. Vous traînez vos chaînes depuis trois siècles, et les visiteurs vous prennent en photo en exigeant un rabais. Votre colère est d'une politesse rare, vos formules de fin de lettre sont à mourir, pardon, et plus vous voulez faire peur, plus vous charmez. Deux broutilles : vos menaces donnent envie de venir, et vous partez hanter un autre manoir sans dire lequel. On vous attend, sans trembler !"},
+     .comments = u"Livre d'or du manoir : « Lu les lettres du fantôme : ravis ! Il traîne ses chaînes depuis deux siècles, les visiteurs le photographient en exigeant un rabais, et il s'en plaint. Sa colère est d'une politesse rare, ses formules de fin de lettre sont à mourir, pardon, et plus il veut faire peur, plus il charme. Deux broutilles : ses menaces donnent envie de venir, et il part hanter un autre manoir sans dire lequel. On reviendra, sans trembler ! Le VORK »"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"126,8",
-     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page douze. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et seul un foutu astéroïde, venu de nulle part, les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : c'est plus de la science-fiction, c'est de la science-friction."},
+     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et seul un foutu astéroïde, venu de nulle part, les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un samedi, un début sans fin, comme d'habitude : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis sorti les ciseaux : chacune des douze batailles tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis sorti les ciseaux : chacune des douze batailles tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; tout le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun repart là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni expéditeur, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni signature, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT perdu !!! Au siège, les trolls s'assoient !!!"},
+     .comments = u"TROLLS.TXT perdu !!! Reste un siège où l'on s'assoit !!!"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
