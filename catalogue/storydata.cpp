@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche elfe aimée, perdue depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche la seule sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett promet qu'on se croisera ; Zandor affirme que le réseau ne le permet pas. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est valide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Mariez-les, bon sang !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett tient à la romance, Zandor tient au polar sous la pluie, et aucun ne lâche. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Mariez-les, bon sang !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pixouli jure que ce n'est pas lui, et on le croit : un cosmonaute égaré demande son visa à chaque guichet de la station, qui l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à chaque guichet de la station, qui l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout l'autre chaussette. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte donc, nom d'un GRODAX !!!"},
+     .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout l'autre chaussette. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte enfin, nom d'une pipe !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans un mot ni signature, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris tout seul, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une seule page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris à part, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Douze formules de Mandragoron, aucune ne marche ; sept cadavres de Kroum, dont pas un ne se lève ; une page de Plonk, point. Un grimoire hanté qui tourne ses pages tout seul la nuit : belle idée ; le fil, on le cherche encore."},
+     .comments = u"Le grimoire hanté râle : « Je tourne mes pages chaque nuit, pour lire quoi ? Douze formules de Mandragoron qui ratent, sept cadavres de Kroum qui restent au lit, une page de Plonk. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT perdu !!! Reste un siège où l'on s'assoit !!!"},
+     .comments = u"TROLLS.TXT écrasé !!! Le vieux brouillon assiège assis !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
