@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"SIRE BAVOUIL : Notre étage, qui abrite la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage et son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée sans dispute."},
+     .comments = u"SIRE BAVOUIL : Notre étage, où pend la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage, son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, monstres compris."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett tient à la romance, Zandor tient au polar sous la pluie, et aucun ne lâche. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Mariez-les, bon sang !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett tient à la romance, Zandor tient au polar sous la pluie, et aucun ne lâche. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à chaque guichet de la station, qui l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station spatiale où chaque guichet l'envoie au voisin ; le lecteur clique, chacun a sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"126,8",
-     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, et seul un foutu astéroïde, venu de nulle part, les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
+     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, la bataille piétine, et seul un foutu astéroïde les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -156,7 +156,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"41,6",
-     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants enfarinés servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée. Le brigadier, qui a goûté, reconnaît : l'idée est fameuse. Aucune plainte, la boutique sent trop bon. Mais la chute sort crue du four, et le nécromant s'évapore sans mobile connu. Affaire classée, sans suite. Les morts, crevés, réclament leur repos."},
+     .comments = u"Main courante, gendarmerie de Croûte-sur-Mie. Quatre heures du matin : des morts-vivants enfarinés servent des croissants au village. Enquête : le nécromant de Maître Tagliatel les relève à la pâte levée. Le brigadier, qui a goûté, reconnaît : l'idée est fameuse. Nulle plainte, la boutique sent trop bon. Mais la chute sort crue du four, et le nécromant s'évapore sans mobile connu. Affaire classée, sans suite. Les morts, crevés, retournent se coucher."},
     // 19
     {.title = u"Le Dragon qui aimait trop",
      .authors = u"Krapouchon, Elfounett",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis sorti les ciseaux : chacune des douze batailles tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; tout le garage s'est tu pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Passé deux heures du matin, tout le VORK a rendu son verdict à l'unanimité : ",
+     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt en rougissant ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, tout le garage a rendu son verdict à l'unanimité : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
     // 20
     {.title = u"neurothe.txt",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Donne-lui une fin, même à la hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Fais-la donc retomber, cette hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une seule page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine s'appelle Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et branche le dirigeable sur le réseau. Chaque relais, pris à part, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une seule page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"En fouillant sous une pile de disquettes de 1991, Pixouli a exhumé l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche à la page deux. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
+     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des douze fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé !!! Le vieux brouillon assiège assis !"},
+     .comments = u"TROLLS.TXT écrasé !!! Dans le brouillon, nul n'attaque !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
