@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station spatiale où chaque guichet l'envoie au voisin ; le lecteur clique, chacun a sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; on ne saura jamais ce qu'ils disent. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. Chaque abordage est un régal, chaque orage une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. Chaque abordage est un régal, chaque orage une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé !!! Dans le brouillon, nul n'attaque !"},
+     .comments = u"Quatre auteurs, un siège et pas d'assaut : ROUPILLON !!!"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
