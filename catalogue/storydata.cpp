@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"SIRE BAVOUIL : Notre étage, où pend la galerie de Nos portraits, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage, son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, monstres compris."},
+     .comments = u"SIRE BAVOUIL : Notre étage, où pendent Nos portraits en galerie, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage, son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, monstres compris."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Elfounett tient à la romance, Zandor tient au polar sous la pluie, et aucun ne lâche. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur mange mes lettres ; la romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Le grimoire hanté râle : « Je tourne mes pages chaque nuit, pour lire quoi ? Douze formules de Mandragoron qui ratent, sept cadavres de Kroum qui restent au lit, une page de Plonk. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
+     .comments = u"Le grimoire hanté râle : « Je tourne mes pages chaque nuit, pour lire quoi ? Douze formules de Mandragoron qui ratent, sept tombeaux de Kroum qui restent fermés, une page de Plonk. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Quatre auteurs, un siège et pas d'assaut : ROUPILLON !!!"},
+     .comments = u"Fichier écrasé, reste un siège sans assaut : ROUPILLON !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
