@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet, mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; esprit d'équipe à revoir. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; doit apprendre à partager. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -76,7 +76,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"13,8",
-     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases de trois mots, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases coup de poing, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
     // 9
     {.title = u"brol_12.txt",
      .authors = u"Brol",
