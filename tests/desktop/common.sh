@@ -70,17 +70,18 @@ start_program() {
     pids+=("$program_pid")
 }
 
+# The first visible window whose title matches, if there is one yet.
+visible_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
 # The visible window whose title matches, once it is there. xdotool's search
 # gives up on an X error when any window vanishes while it walks the tree, so
 # it is asked again rather than left to --sync.
 window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_for 100 visible_window "$1"
 }
 
 # Map State of a window: IsViewable, IsUnMapped...
@@ -97,9 +98,13 @@ viewable() {
 settled() {
     local before
     xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = ' || return 1
-    before=$(xwininfo -id "$1" | grep -E 'Absolute|Width|Height')
+    before=$(place "$1")
     sleep 0.1
-    [ "$before" = "$(xwininfo -id "$1" | grep -E 'Absolute|Width|Height')" ]
+    [ "$before" = "$(place "$1")" ]
+}
+
+place() {
+    xwininfo -id "$1" | grep -E 'Absolute|Width|Height'
 }
 
 unmapped() {
