@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par ligne ; puis, en 1995, le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; seul le bourreau, qui n'a jamais servi, réclame un vrai rôle."},
+     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par ligne ; puis, en 1995, le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; et Kroum, faute de tête à couper, affûte toujours son sabre !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Résumé des fichiers précédents. Fichier un : à Bourg-Tiède, Godefroy boucle ses bagages. Fichier deux : onze pages sur la généalogie de son âne. Fichier trois : une prophétie annonce qu'il partira. Fichier quatre : le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Fichier cinq : on attend le nain. Fichier six : il pleut, il reste. Fichier sept : Godefroy cherche partout l'autre chaussette. Le monde est immense, dessiné jusqu'au dernier caillou de Vorkanie, et c'est pour lui qu'on lit ; mais en presque sept ans le héros n'a pas franchi la barrière du jardin. Qu'il sorte enfin, nom d'une pipe !!!"},
+     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou et qu'on brûle d'y aller ; mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Livre d'or du manoir : « Lu les lettres du fantôme : ravis ! Il traîne ses chaînes depuis deux siècles, les visiteurs le photographient en exigeant un rabais, et il s'en plaint. Sa colère est d'une politesse rare, ses formules de fin de lettre sont à mourir, pardon, et plus il veut faire peur, plus il charme. Deux broutilles : ses menaces donnent envie de venir, et il part hanter un autre manoir sans dire lequel. On reviendra, sans trembler ! Le VORK »"},
+     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux siècles dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, exigent un rabais, et nul ne crie. Ses réclamations sont d'une politesse rare, ses formules de fin de lettre sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il menace pareil de lettre en lettre, sans oser de farce neuve. Qu'il nous fasse peur, une fois, une seule !!!"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Tsoin a cherché des rimes à « Bavouil » pour finir l'hymne. Fenouil : refusée, c'est un légume. Trouille : refusée, avec une pâleur suspecte. Andouille : refusée, sans discussion. Gargouille : refusée aussi, ça fait trop gouttière. Seize couplets sur la moustache du héros tiennent debout ; le dix-septième quémande une rime, et le garage sifflote déjà le refrain en rangeant les chaises, Sire Bavouil en tête !"},
+     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros ; on le cherche encore, ce reste. Le refrain ne nous lâche plus, hélas !!!"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -164,8 +164,8 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"Compte rendu de la plus longue nuit du garage. Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, tout le garage a rendu son verdict à l'unanimité : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et Grumbulus mendie déjà un poème de plus !"},
+     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, tout le garage a rendu son verdict à l'unanimité : ",
+     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Feuille de relais, punaisée au mur du fond du garage. Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une seule page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire ; bout à bout, ce sont six histoires qui se passent le témoin sans se regarder. Après le sixième relais, personne ne sait qui doit s'y coller."},
+     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne font pas une histoire. Après le sixième, personne ne sait qui doit s'y coller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Fichier écrasé, reste un siège sans assaut : ROUPILLON !"},
+     .comments = u"Fichier écrasé, reste un siège sans assaut : un pouf !!!"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
