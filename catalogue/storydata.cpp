@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"SIRE BAVOUIL : Notre étage, où pendent Nos portraits en galerie, est, comme il sied, le plus beau. KRAPOUCHON : Le mien, c'est un labyrinthe, et la carte, je la garde. GROMF : Au troisième, mes monstres vous bouffent tous les deux. ELFOUNETT : Ma princesse console ses geôliers, alors on se calme. Chacun son étage, son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir, et Sire Bavouil s'y trouve magnifique. Adopté à main levée, monstres compris."},
+     .comments = u"Sire Bavouil nous fait visiter son donjon. « Voici Notre étage, où pendent Nos portraits en galerie : le plus beau, comme il sied. » Plus haut, le labyrinthe de Krapouchon, qui en garde la carte. Au troisième, les monstres de Gromf, qui bouffent tout ; au sommet, la princesse d'Elfounett, qui console ses geôliers. Chaque étage a son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir : Sire Bavouil s'y trouve magnifique, et la visite s'arrête là."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Brol a commencé en 1992 : une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. En 1993, Krapouchon a bâti le palais, cent salles, une par ligne ; puis, en 1995, le club s'est endormi, le sultan aussi. À l'automne 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 : Brol, qui ne prête jamais, les a apportés au garage un à un et les a remportés chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Six ans de nuits, pas une de trop ; et Kroum, faute de tête à couper, affûte toujours son sabre !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a lancé l'affaire en 1992 ; Krapouchon a bâti le palais, cent salles, une par ligne ; puis le club s'est endormi, le sultan aussi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ; et Kroum, faute de tête à couper, affûte toujours son sabre !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin ; le lecteur clique, chaque guichet a sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin ; le lecteur clique, et à chaque clic sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux siècles dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, exigent un rabais, et nul ne crie. Ses réclamations sont d'une politesse rare, ses formules de fin de lettre sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il menace pareil de lettre en lettre, sans oser de farce neuve. Qu'il nous fasse peur, une fois, une seule !!!"},
+     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. Il ne lui manque qu'un BOUH, un vrai, un gros !!!"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros ; on le cherche encore, ce reste. Le refrain ne nous lâche plus, hélas !!!"},
+     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros ; on le cherche toujours, ce reste. Le refrain, lui, ne nous quitte plus !"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"126,8",
-     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : elles repoussent en double à chaque chapitre, la bataille piétine, et seul un foutu astéroïde les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
+     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : à chaque coup, Sbroutz arrête la mêlée pour six pages de biologie, et seul un foutu astéroïde les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, tout le garage a rendu son verdict à l'unanimité : ",
+     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Brol coupe en miettes, pour de vrai : son chevalier retourne au dragon en semant les miettes d'un jambon-beurre, mais un pigeon le suit et picore jusqu'à la dernière, avec la fin. On en redemande !!!"},
+     .comments = u"Brol coupe en miettes, pour de vrai, et chaque miette fait mouche : son chevalier retourne au dragon en semant un jambon-beurre, mais un pigeon picore tout, la fin comprise. Lui s'est bien régalé !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé au titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes pendant quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Fais-la donc retomber, cette hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes en quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Fais-la donc retomber, cette hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq des douze fondateurs. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, une par auteur. Pour l'historien, un trésor ; le lecteur, lui, décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
+     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs, Frelot compris. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur, lui, décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Gromf a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Tsoin a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
