@@ -42,7 +42,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Kroum, arrivé en 1992 avec une cape noire et un cahier de sonnets, est le poète maudit du VORK. Il écrit à la cave, à la bougie, des alexandrins funèbres où gémissent les cimetières. Il fait tout rimer en « -ure » : sépulture, pourriture, et, faute de mieux, confiture. Partout rôde le GRODAX : Kroum le voit dans les nuages, dans les taches d'encre, et une fois dans la moustache de Sire Bavouil. Il rêve de le croiser pour lui lire ses vers."},
     // 11
     {.listName = u"Tsoin",
-     .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une baston de Gromf ? « Un troll de texte !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
+     .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une élégie de Kroum ? « Un vers solitaire !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
     // 12
     {.listName = u"Maître Tagliatel",
      .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque des épopées de cuisine et juge tout à la cuisson : « TROP CUIT !!! » Gromf a goûté ses dragons : « PAS CUIT !!! »"},

@@ -12,7 +12,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"23,7",
-     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre point ; je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. Tout rime, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
+     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre point ! Je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. Tout rime, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
     // 1
     {.title = u"Donjon_Bavouil.doc",
      .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur mange mes lettres ; la romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur mange mes lettres ! La romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a lancé l'affaire en 1992 ; Krapouchon a bâti le palais, cent salles, une par ligne ; puis le club s'est endormi, le sultan aussi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ; et Kroum, faute de tête à couper, affûte toujours son sabre !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a lancé l'affaire en 1992 ; Krapouchon a bâti le palais, cent salles, une par ligne ; puis le club s'est endormi, le sultan aussi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte toujours son sabre !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin ; le lecteur clique, et à chaque clic sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin : le lecteur clique, et à chaque clic sa blague, et on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou et qu'on brûle d'y aller ; mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
+     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou et qu'on brûle d'y aller ! Mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine ; transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !!!"},
+     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !!!"},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros ; on le cherche toujours, ce reste. Le refrain, lui, ne nous quitte plus !"},
+     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain, lui, ne nous quitte plus !"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ; cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ; le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
+     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ! Le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
      .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ; Mandragoron nie tout, Tsoin a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ! Mandragoron nie tout, Tsoin a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
