@@ -39,7 +39,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Plonk est le membre fantôme du VORK. Nul ne l'a jamais vu : certains doutent qu'il existe, d'autres pensent qu'il est trois. « Invisible, peut-être, dit Tsoin, mais timbré, ça, c'est sûr !!! » Ses enveloppes arrivent adressées « Au VORK, au garage », sans expéditeur : des fantômes tapés à la machine, tachés de café. Pour lui répondre, on met la lettre sur l'établi ; le lundi, elle a disparu."},
     // 10
     {.listName = u"Kroum",
-     .biography = u"Kroum, arrivé en 1992 avec une cape noire et un cahier de sonnets, est le poète maudit du VORK. Il écrit à la cave, à la bougie, des alexandrins funèbres où gémissent les cimetières. Il fait tout rimer en « -ure » : sépulture, pourriture, et, faute de mieux, confiture. Partout rôde le GRODAX : Kroum le voit dans les nuages, dans les taches d'encre, et une fois dans la moustache de Sire Bavouil. Il rêve de le croiser pour lui lire ses vers."},
+     .biography = u"Kroum, arrivé en 1992 avec une cape noire et un cahier de sonnets, est le poète maudit du VORK. Il écrit à la cave, à la bougie, des alexandrins funèbres où gémissent les cimetières. Il fait tout rimer en « -ure » : sépulture, pourriture, et, faute de mieux, confiture. Il voit le GRODAX partout : dans les nuages, les taches d'encre, une fois dans la moustache de Sire Bavouil. Il rêve de lui lire ses vers ; le GRODAX en fait des cauchemars."},
     // 11
     {.listName = u"Tsoin",
      .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une élégie de Kroum ? « Un vers solitaire !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
@@ -51,7 +51,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti de la légende de Mandragoron, où il tient une taverne de montagne. Il a quatre dents, un tablier grand comme une voile, une louche en granite et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, pas de soupe !!!"},
     // 14
     {.listName = u"Capitaine Pétoncle",
-     .biography = u"Le capitaine Pétoncle n'est pas membre du VORK : c'est un pirate de l'espace, héros d'un récit que Sbroutz, Sire Bavouil et Krapouchon écrivent à six mains et à trois volontés. Son vaisseau-coquillage, la Coquille Saint-Jacques, se referme en claquant à chaque accélération, équipage compris. Trois auteurs, trois cartes du ciel, pas un nord."},
+     .biography = u"Pirate de l'espace, le capitaine Pétoncle n'est pas membre du VORK : c'est le héros d'un récit que Sbroutz, Sire Bavouil et Krapouchon écrivent à six mains et à trois volontés. Son vaisseau-coquillage, la Coquille Saint-Jacques, se referme en claquant à chaque accélération, équipage compris. Trois auteurs, trois cartes du ciel, pas un nord."},
     // 15
     {.listName = u"Bleu",
      .biography = u"Bleu vient d'arriver et n'a pas encore inventé son personnage. Mandragoron lui en refile neuf, usagés."},

@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; doit apprendre à partager. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise comprise, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
+     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; doit apprendre à partager. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise en prime, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur mange mes lettres ! La romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur égare mes lettres ! La romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a lancé l'affaire en 1992 ; Krapouchon a bâti le palais, cent salles, une par ligne ; puis le club s'est endormi, le sultan aussi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte toujours son sabre !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan qui bâille ; puis le club s'est endormi, le sultan a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte encore son sabre !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité : un cosmonaute égaré demande son visa à une station, où chaque guichet l'envoie au voisin : le lecteur clique, et à chaque clic sa blague, et on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité. Un cosmonaute égaré demande son visa à une station où chaque guichet le renvoie au voisin. Le lecteur clique ; à chaque clic sa blague, et on s'y perd avec joie !!!"},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. Il ne lui manque qu'un BOUH, un vrai, un gros !!!"},
+     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. BOUH ou pas, le garage l'adore, ce fantôme-là !!!"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'essouffle de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la tisane. Il manquait au récit un second souffle !!!"},
+     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'éteint de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la camomille. Il manquait au récit un second souffle !!!"},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain, lui, ne nous quitte plus !"},
+     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -181,7 +181,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"9",
      .state = u"Quasiment achevé",
      .size = u"25,5",
-     .comments = u"Brol coupe en miettes, pour de vrai, et chaque miette fait mouche : son chevalier retourne au dragon en semant un jambon-beurre, mais un pigeon picore tout, la fin comprise. Lui s'est bien régalé !!!"},
+     .comments = u"Brol coupe en miettes, pour de vrai, et chaque miette fait mouche : son chevalier retourne au dragon en semant un jambon-beurre, mais un pigeon picore tout, jusqu'à la chute. Lui, il s'est régalé !!!"},
     // 22
     {.title = u"Ache de guère",
      .authors = u"Gromf",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne font pas une histoire. Après le sixième, personne ne sait qui doit s'y coller."},
+     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne tiennent pas un cap. Après le sixième, personne ne sait qui doit s'y recoller."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. On l'adopte quand même, et à vos souhaits !!! Kroum, lugubre : une ballade sans fin, c'est une balade."},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. Kroum, lugubre : une ballade sans fin, c'est une balade. On l'adopte quand même, et à vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par cinq fondateurs, Frelot compris. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur, lui, décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le garde sous verre, on ne le relit plus."},
+     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par Frelot et quatre des cinq fondateurs restants. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur décroche dès la seconde mort. Un récit à la con, mais l'ancêtre : on le met sous verre, sans le relire."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait frémir personne. Mais il y a le troisième dragon, qui s'endort durant la harangue de Sire Bavouil et se rend au réveil plutôt que d'en entendre la suite : une page de génie, sans doute involontaire, qui sauve presque tout."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait frémir personne. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète tout le reste."},
 }};
 // clang-format on
 
