@@ -27,7 +27,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Pixouli est notre as de l'informatique, l'un des cinq fondateurs restants. En septembre 1997, il a réveillé le club en le mettant sur le Web : une page d'accueil avec un GRODAX qui clignote et un compteur de visites qui marque 37, dont 30 de lui. Sbroutz affirme avoir vu passer le 38 : BOGUE !!! Le BRAX a déjà le titre, la date et les mots croisés ; manquent les articles. Quand arrivent les manuscrits de Plonk, il les retape en devinant les lettres que la machine a mangées : « Ça, c'est un K. Ou un 8. »"},
     // 6
     {.listName = u"Gromf",
-     .biography = u"Gromf, fondateur de 1991, écrit comme il cogne : fort, souvent et sans regarder où. Ses récits barbares sont une longue bataille, précédée d'une courte bataille et suivie d'une bataille de dessert. Son orthographe est un champ de ruines où les accents tombent au hasard, comme les ennemis. Quand on le corrige, il hurle « C'EST DU DIALECTE BARBARE !!! » et tape du poing pour clore le débat. La table plie. Elfounett, non !"},
+     .biography = u"Gromf, fondateur de 1991, écrit comme il cogne : fort, souvent et sans regarder où. Ses récits barbares sont une longue bataille, précédée d'une courte bataille et suivie d'une bataille au dessert. Son orthographe est un champ de ruines où les accents tombent au hasard, comme les ennemis. Quand on le corrige, il hurle « C'EST DU DIALECTE BARBARE !!! » et tape du poing pour clore le débat. La table plie. Elfounett, non !"},
     // 7
     {.listName = u"Sbroutz",
      .biography = u"Sbroutz, un rescapé de 1991, écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans tout ce qu'il cosigne ; on les traque, mais Zandor n'a pas pu effacer la sienne. Sa Guerre des Limaces en est à l'épisode IV ; le cinquième, promet-il, verra les escargots. Le club sort le sel."},
@@ -51,7 +51,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti de la légende de Mandragoron, où il tient une taverne de montagne. Il a quatre dents, un tablier grand comme une voile, une louche en granite et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, pas de soupe !!!"},
     // 14
     {.listName = u"Capitaine Pétoncle",
-     .biography = u"Pirate de l'espace, le capitaine Pétoncle n'est pas membre du VORK : c'est le héros d'un récit que Sbroutz, Sire Bavouil et Krapouchon écrivent à six mains et à trois volontés. Son vaisseau-coquillage, la Coquille Saint-Jacques, se referme en claquant à chaque accélération, équipage compris. Trois auteurs, trois cartes du ciel, pas un nord."},
+     .biography = u"Pirate de l'espace, le capitaine Pétoncle n'est pas membre du VORK : c'est le héros d'un récit que Sbroutz, Sire Bavouil et Krapouchon écrivent à six mains et à trois volontés. Son vaisseau-coquillage, la Coquille Saint-Jacques, se referme en claquant à chaque accélération, équipage compris. Son perroquet tient le journal de bord en jurant."},
     // 15
     {.listName = u"Bleu",
      .biography = u"Bleu vient d'arriver et n'a pas encore inventé son personnage. Mandragoron lui en refile neuf, usagés."},

@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Conseil de classe de première année. Mandragoron : cours de lévitation des crapauds, vif, drôle ; le crapaud décolle, l'élève aussi. Krapouchon : glisse entre deux cours une guerre de succession ; hors sujet mais travaillé. Brol : refuse de prêter sa baguette, même au crapaud qui demande poliment ; doit apprendre à partager. Gromf : a transformé le tournoi de baguettes en bagarre ; conduite à revoir, énergie remarquable. Frelot : a rendu un chapitre sur l'assurance des dégâts magiques, franchise en prime, puis n'a plus répondu ; absent ! Avis général : le meilleur élève, c'est encore le crapaud ; les humains n'ont ni nom ni caractère, et on les oublie avant la récré. Passe en deuxième année de justesse !!!"},
+     .comments = u"Première année à l'école de magie, et la vedette est un crapaud ! Au cours de lévitation de Mandragoron, vif et drôle, il décolle, l'élève aussi, et nous avec. Ensuite, ça se gâte. Krapouchon glisse entre deux cours une guerre de succession, hors sujet mais travaillée. Brol refuse de prêter sa baguette, même au crapaud qui demande poliment. Gromf change le tournoi de baguettes en bagarre, énergie remarquable, conduite à revoir. Frelot rend un chapitre sur l'assurance des dégâts magiques, franchise en prime, puis n'a plus répondu. Et pas un élève qu'on retienne : les humains n'ont ni nom ni caractère, on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan qui bâille ; puis le club s'est endormi, le sultan a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage un à un et remportait chaque soir. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte encore son sabre !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage par poignées et remportait le soir même. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte son sabre !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité. Un cosmonaute égaré demande son visa à une station où chaque guichet le renvoie au voisin. Le lecteur clique ; à chaque clic sa blague, et on s'y perd avec joie !!!"},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité. Un cosmonaute égaré réclame son visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; à chaque clic sa blague, et l'on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. BOUH ou pas, le garage l'adore, ce fantôme-là !!!"},
+     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. BOUH ou pas, tout le club l'adore, ce fantôme !!!"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'éteint de fichier en fichier, et l'on rentre sans piment : le dragon guérit tout seul, à la camomille. Il manquait au récit un second souffle !!!"},
+     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'éteint de fichier en fichier, et l'on rentre sans le piment : le dragon guérit tout seul, à la camomille. Il manquait au récit un second souffle."},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous la pluie, la moustache qui frise au passage d'une dame. Tsoin en a fait une marche militaire, et le garage la sifflote déjà en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
+     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous l'averse, la moustache qui frise au passage d'une belle. Tsoin en a tiré une marche militaire, et tout le monde la sifflote en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils languissent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -165,7 +165,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .state = u"Achevé",
      .size = u"86,2",
      .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ! Le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
-     .commentsContinued = u"c'est le meilleur texte de l'année, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
+     .commentsContinued = u"c'est le meilleur texte de l'hiver, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. Kroum, lugubre : une ballade sans fin, c'est une balade. On l'adopte quand même, et à vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Fichier écrasé, reste un siège sans assaut : un pouf !!!"},
+     .comments = u"TROLLS.TXT écrasé, au .BAK on assiège les trolls assis !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club maintient : un héros qui ne perd jamais ne fait frémir personne. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète tout le reste."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club riposte : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète tout le reste."},
 }};
 // clang-format on
 
