@@ -30,7 +30,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Gromf, fondateur de 1991, écrit comme il cogne : fort, souvent et sans regarder où. Ses récits barbares sont une longue bataille, précédée d'une courte bataille et suivie d'une bataille au dessert. Son orthographe est un champ de ruines où les accents tombent au hasard, comme les ennemis. Quand on le corrige, il hurle « C'EST DU DIALECTE BARBARE !!! » et tape du poing pour clore le débat. La table plie. Elfounett, non !"},
     // 7
     {.listName = u"Sbroutz",
-     .biography = u"Sbroutz, un rescapé de 1991, écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans tout ce qu'il cosigne ; on les traque, mais Zandor n'a pas pu effacer la sienne. Sa Guerre des Limaces en est à l'épisode IV ; le cinquième, promet-il, verra les escargots. Le club sort le sel."},
+     .biography = u"Sbroutz, un rescapé de 1991, écrit de la science-fiction, donc des limaces : limaces de l'espace, impératrices limaces, flottes de limaces télépathes. Pourquoi des limaces ? « L'univers est vaste et humide. » Il en glisse une dans tout ce qu'il cosigne ; on les traque, mais celle de cyberelf.rtf a tenu bon. Sa Guerre des Limaces en est à l'épisode IV ; le cinquième, promet-il, verra les escargots. Et le club sort le sel."},
     // 8
     {.listName = u"Zandor",
      .biography = u"Zandor, venu en novembre 1997, a écrit ce programme. Dans ses récits cyberpunk, des pirates en imperméable noir forcent les réseaux en une nuit avec un modem de 28 800 bauds ; lui-même a mis trois semaines à dompter ce foutu bouton Quitter, qui crie encore ! Il décore ses disquettes au feutre ; ses bogues, il les fait main. Qui est VORIdododero ? Il ne le dira JAMAIS !!!"},
@@ -45,7 +45,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une élégie de Kroum ? « Un vers solitaire !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
     // 12
     {.listName = u"Maître Tagliatel",
-     .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque des épopées de cuisine et juge tout à la cuisson : « TROP CUIT !!! » Gromf a goûté ses dragons : « PAS CUIT !!! »"},
+     .biography = u"Maître Tagliatel, qui apporte les gâteaux, écrit en toque des épopées de cuisine et juge tout à la cuisson : « TROP CUIT !!! » Gromf a goûté un dragon : « PAS CUIT !!! »"},
     // 13
     {.listName = u"Gurdo",
      .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti de la légende de Mandragoron, où il tient une taverne de montagne. Il a quatre dents, un tablier grand comme une voile, une louche en granite et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, pas de soupe !!!"},

@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"Sire Bavouil nous fait visiter son donjon. « Voici Notre étage, où pendent Nos portraits en galerie : le plus beau, comme il sied. » Plus haut, le labyrinthe de Krapouchon, qui en garde la carte. Au troisième, les monstres de Gromf, qui bouffent tout ; au sommet, la princesse d'Elfounett, qui console ses geôliers. Chaque étage a son humeur, on le sent à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir : Sire Bavouil s'y trouve magnifique, et la visite s'arrête là."},
+     .comments = u"Sire Bavouil nous fait visiter son donjon. « Voici Notre étage, où pendent Nos portraits en galerie : le plus beau, comme il sied. » Plus haut, le labyrinthe de Krapouchon, qui en garde la carte. Au troisième, les monstres de Gromf, qui bouffent tout ; au sommet, la princesse d'Elfounett, qui console ses geôliers. D'un étage à l'autre, l'humeur change à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir : Sire Bavouil s'y trouve magnifique, et la visite s'arrête là."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Première année à l'école de magie, et la vedette est un crapaud ! Au cours de lévitation de Mandragoron, vif et drôle, il décolle, l'élève aussi, et nous avec. Ensuite, ça se gâte. Krapouchon glisse entre deux cours une guerre de succession, hors sujet mais travaillée. Brol refuse de prêter sa baguette, même au crapaud qui demande poliment. Gromf change le tournoi de baguettes en bagarre, énergie remarquable, conduite à revoir. Frelot rend un chapitre sur l'assurance des dégâts magiques, franchise en prime, puis n'a plus répondu. Et pas un élève qu'on retienne : les humains n'ont ni nom ni caractère, on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
+     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il traverse alors sans broncher la guerre de succession que Krapouchon glisse entre deux cours, hors sujet mais travaillée, puis demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre les dégâts magiques, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe, puis les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et chaque plat relance l'action : on rit, et l'on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on rit, et l'on ressort repu."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je ne les reçois jamais : il pleut en boucle sur les néons de Zandor, et la mémoire déborde. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes arrivés avec le chapitre de Plonk répondent à ma place en format inconnu. Le serveur égare mes lettres ! La romance d'Elfounett y reste coincée, et moi dehors. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, je cherche mon elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je n'en reçois aucun : il pleut en boucle sur les néons de Zandor, et la mémoire sature. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes venus avec le chapitre de Plonk répondent à ma place en format inconnu. La romance d'Elfounett reste coincée au serveur, et moi dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait au garage par poignées et remportait le soir même. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, affûte son sabre !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait par poignées et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est mérité. Un cosmonaute égaré réclame son visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; à chaque clic sa blague, et l'on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est bien mérité. Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et l'on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, le seul à bord sachant écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent. Chaque abordage est un régal, chaque orage une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -140,7 +140,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"126,8",
-     .comments = u"SBROUTZ : Mes limaces respectent la physique. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : à chaque coup, Sbroutz arrête la mêlée pour six pages de biologie, et seul un foutu astéroïde les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
+     .comments = u"SBROUTZ : Mes limaces respectent la biologie. GROMF : Je les coupe en deux. SBROUTZ : Chaque moitié repousse, c'est expliqué page 12. GROMF : Alors je recoupe !!! Voilà l'épisode III de la Guerre des Limaces : à chaque coup, Sbroutz arrête la mêlée pour six pages de biologie, et seul un foutu astéroïde les départage. Mais la première charge, où la horde glisse sur la bave et s'empile en hurlant, est épique. Pixouli, lui, a tranché : ce n'est plus de la science-fiction, c'est de la science-friction."},
     // 17
     {.title = u"LIMACES4.TXT",
      .authors = u"Sbroutz",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes en quatorze batailles, et je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir des crampes ! Fais-la donc retomber, cette hache, et je t'offre un vrai dictionnaire neuf, pas le tien qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes en quatorze batailles, et, je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir la crampe ! Fais-la donc retomber, cette hache, et je t'offre un dictionnaire tout neuf, pas le tien, qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix chacune, donc aucune. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix par fin : pas de fin. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé, au .BAK on assiège les trolls assis !"},
+     .comments = u"Le .TXT écrasé, au .BAK on assiège assis. Nul ne bouge !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club riposte : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète tout le reste."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club répond : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète bien des pages."},
 }};
 // clang-format on
 
