@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il traverse alors sans broncher la guerre de succession que Krapouchon glisse entre deux cours, hors sujet mais travaillée, puis demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre les dégâts magiques, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
+     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe ensuite sans broncher devant le dragon que Krapouchon a mis de garde à la cantine, et c'est le dragon qui recule ! Puis il demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou et qu'on brûle d'y aller ! Mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
+     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou, et l'on brûle d'y aller ! Mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -108,7 +108,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"158,5",
-     .comments = u"Le dragon de Maître Tagliatel a perdu son souffle : un rhume, et plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'éteint de fichier en fichier, et l'on rentre sans le piment : le dragon guérit tout seul, à la camomille. Il manquait au récit un second souffle."},
+     .comments = u"Chez Maître Tagliatel, le dragon a perdu son souffle : un rhume, plus de flamme. Or tout le village se chauffait l'hiver à son haleine : transi, le forgeron part avec lui chercher le piment qui rallume les dragons. Le voyage démarre en crépitant, puis s'éteint de fichier en fichier, et l'on rentre sans le piment : le dragon guérit tout seul, à la camomille. Il manquait au récit un second souffle."},
     // 13
     {.title = u"L'Hymne de Sire Bavouil",
      .authors = u"Sire Bavouil, Tsoin",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur la moustache de Sire Bavouil : la moustache au combat, la moustache sous l'averse, la moustache qui frise au passage d'une belle. Tsoin en a tiré une marche militaire, et tout le monde la sifflote en rangeant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
+     .comments = u"Seize couplets sur les bacchantes de Sire Bavouil : la moustache au combat, la moustache sous l'averse, la moustache qui frise au passage d'une belle. Tsoin en a tiré une marche militaire, et tout le monde la sifflote en pliant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Jour 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Jour 40 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Jour 90 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Jour 200 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Jour 365 : le port est en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Jour 500 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Escale 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Escale 2 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Escale 3 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Escale 4 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Escale 5 : le port en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Escale 6 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le .TXT écrasé, au .BAK on assiège assis. Nul ne bouge !"},
+     .comments = u"Bon .TXT écrasé, au .BAK, les trolls bâillent. Et nous !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
