@@ -45,7 +45,7 @@ constexpr std::array<RosterEntry, kRosterSize> kRoster = {{
      .biography = u"Tsoin, notre musicien depuis 1992, joue faux au kazoo l'hymne du club, « Il est frais mon VORK ». Ses calembours fusent : une élégie de Kroum ? « Un vers solitaire !!! » Un plat de Tagliatel ? « Un chef qui œuvre !!! » On le hue ; il salue !"},
     // 12
     {.listName = u"Maître Tagliatel",
-     .biography = u"Maître Tagliatel, venu en décembre 1997, écrit en toque des épopées de cuisine, et juge tout à la cuisson : « TROP CUIT !!! » Gromf a goûté son dragon : « PAS CUIT !!! »"},
+     .biography = u"Maître Tagliatel, arrivé en décembre 1997, écrit en toque des épopées de cuisine, et juge tout à la cuisson : « TROP CUIT !!! » Gromf le lui rend bien : « PAS CUIT !!! »"},
     // 13
     {.listName = u"Gurdo",
      .biography = u"Gurdo est un personnage, pas un membre : un troll cuisinier sorti de la légende de Mandragoron, où il tient une taverne de montagne. Il a quatre dents, un tablier grand comme une voile, une louche en granite et une seule recette, la soupe de cailloux. D'une version à l'autre, il change de montagne, pas de soupe !!!"},

@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe ensuite sans broncher devant le dragon que Krapouchon a mis de garde à la cantine, et c'est le dragon qui recule ! Puis il demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
+     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe ensuite sans broncher devant le dragon que Krapouchon a posté devant la cantine, et c'est le dragon qui recule !!! Puis il demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage un samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on rit, et l'on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage un beau samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on rit, on ressort repu."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, je cherche mon elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je n'en reçois aucun : il pleut en boucle sur les néons de Zandor, et la mémoire sature. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes venus avec le chapitre de Plonk répondent à ma place en format inconnu. La romance d'Elfounett reste coincée au serveur, et moi dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, je cherche mon elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je n'en reçois aucun : il pleut en boucle sur les néons de Zandor, et la mémoire sature. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes venus du chapitre de Plonk répondent à ma place en format inconnu. La romance d'Elfounett reste coincée dans le serveur, et moi dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli, et c'est bien mérité. Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et l'on s'y perd avec joie."},
+     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli qui s'écrit : mérité ! Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et l'on s'y perd avec joie."},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Escale 1 : le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Escale 2 : Sbroutz fait monter des limaces géantes dans la soute ; elles mangent le gouvernail. Escale 3 : Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Escale 4 : Krapouchon donne un fils au capitaine ; le petit refuse de quitter la cabine. Escale 5 : le port en vue ; Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Escale 6 : on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent, hélas. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. D'abord, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter des limaces géantes dans la soute, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, lui-même à peine déguisé, traverse sept royaumes pour offrir une rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et exige un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix par fin : pas de fin. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et veut un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix par fin : pas de fin. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Bon .TXT écrasé, au .BAK, les trolls bâillent. Et nous !"},
+     .comments = u"Le .TXT écrasé, au .BAK les trolls dorment. Nous aussi !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
