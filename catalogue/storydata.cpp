@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe ensuite sans broncher devant le dragon que Krapouchon a posté devant la cantine, et c'est le dragon qui recule !!! Puis il demande poliment sa baguette à Brol, qui refuse net. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis n'écrit plus une ligne. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année haut la main ; les autres, de justesse !!!"},
+     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe alors sans broncher devant le dragon que Krapouchon a mis en faction à la cantine, et c'est le dragon qui recule !!! Puis il demande poliment sa baguette à Brol, qui refuse. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis ne donne plus signe de vie. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année sans peine ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage un beau samedi. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu exprès de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. En dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on rit, on ressort repu."},
+     .comments = u"Menu du banquet, lu au garage entre deux croissants. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe, les serviettes. Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on ressort repu et hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait par poignées et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titres, que Brol, qui ne prête jamais, apportait un à un et les laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par le perroquet du capitaine Pétoncle, seul à bord à savoir écrire. D'abord, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter des limaces géantes dans la soute, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, Krapouchon ajoute une planète, Sbroutz une autre, plus humide. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Conclusion du perroquet : le port recule d'une planète à chaque escale, et les cacahuètes s'épuisent vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par moi, perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter dans la soute des limaces géantes, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, le capitaine veut encore une planète à piller, puis une autre. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Ma conclusion : le port me fuit, mon perchoir rouille, et les cacahuètes s'épuisent vite, elles aussi. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le .TXT écrasé, au .BAK les trolls dorment. Nous aussi !"},
+     .comments = u"Le bon .TXT écrasé, au .BAK, le siège dort. Nous aussi !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons ! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons dix-sept séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club répond : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète bien des pages."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons !!! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons vingt séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club riposte : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète bien des pages."},
 }};
 // clang-format on
 
