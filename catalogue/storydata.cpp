@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage entre deux croissants. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe, les serviettes. Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on ressort repu et hilare."},
+     .comments = u"Menu du banquet, lu au garage entre deux croissants. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on ressort repu, hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titres, que Brol, qui ne prête jamais, apportait un à un et les laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait par poignées et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par moi, perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter dans la soute des limaces géantes, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, le capitaine veut encore une planète à piller, puis une autre. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Ma conclusion : le port me fuit, mon perchoir rouille, et les cacahuètes s'épuisent vite, elles aussi. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par moi, perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter dans la soute des limaces géantes, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, le capitaine veut encore une planète à piller, puis une autre. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Ma conclusion : le port me fuit, mon perchoir rouille, et les cacahuètes, elles aussi, me fuient vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par Frelot et quatre des cinq fondateurs restants. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur décroche dès la seconde mort. Un récit à la con, mais l'ancêtre : on le met sous verre, sans le relire."},
+     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par Frelot et quatre des cinq fondateurs restants. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le met sous verre sans le relire."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
