@@ -28,7 +28,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"27,5",
-     .comments = u"YAOURT PREND FRIGO STOP PUIS LA GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP TSOIN JOUE YAOURT STOP BROL FIN NETTE STOP BRAVO !"},
+     .comments = u"YAOURT PREND FRIGO STOP PUIS LA GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP CLUB MORT DE RIRE STOP BROL FIN NETTE STOP BRAVO !"},
     // 3
     {.title = u"ECOLMAGE.TXT",
      .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Le visiteur numéro 34 écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli qui s'écrit : mérité ! Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et l'on s'y perd avec joie."},
+     .comments = u"Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et on s'y perd avec joie. Le visiteur numéro 34 a écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli qui s'écrit : mérité !"},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -76,7 +76,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"13,8",
-     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases coup de poing, des coups qui tombent pile, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme nul autre : des phrases coup de poing, des coups qui tombent dru, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
     // 9
     {.title = u"brol_12.txt",
      .authors = u"Brol",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne tiennent pas un cap. Après le sixième, personne ne sait qui doit s'y recoller."},
+     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne tiennent pas un cap. Mention spéciale à Ornicar, qu'on chante encore en chœur."},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Le grimoire hanté râle : « Je tourne mes pages chaque nuit, pour lire quoi ? Douze formules de Mandragoron qui ratent, sept tombeaux de Kroum qui restent fermés, une page de Plonk. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
+     .comments = u"Le grimoire hanté râle : « Chaque nuit, je tourne mes pages pour être lu, et rien : des sorts qui ratent, des tombeaux qui restent clos, un fantôme qui n'ose pas sortir des marges. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
