@@ -93,6 +93,15 @@ viewable() {
     [ "$(map_state "$1")" = IsViewable ]
 }
 
+unmapped() {
+    [ "$(map_state "$1")" = IsUnMapped ]
+}
+
+# Where a window is and how big: its absolute corner, width and height.
+place() {
+    xwininfo -id "$1" | grep -E 'Absolute|Width|Height'
+}
+
 # Framed by the window manager and no longer moving: the frame's extents are
 # set and the place reads the same twice, a tenth of a second apart.
 settled() {
@@ -101,14 +110,6 @@ settled() {
     before=$(place "$1")
     sleep 0.1
     [ "$before" = "$(place "$1")" ]
-}
-
-place() {
-    xwininfo -id "$1" | grep -E 'Absolute|Width|Height'
-}
-
-unmapped() {
-    [ "$(map_state "$1")" = IsUnMapped ]
 }
 
 # Asks the window manager to minimise a window and waits until it has:
