@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Première année à l'école de magie, et la vedette, c'est un crapaud ! Au cours de lévitation de Mandragoron, le crapaud décolle, l'élève aussi, et nous avec. Il passe alors sans broncher devant le dragon que Krapouchon a mis en faction à la cantine, et c'est le dragon qui recule !!! Puis il demande poliment sa baguette à Brol, qui refuse. Il arbitre le tournoi de baguettes, que Gromf change en bagarre, et c'est encore lui qui sépare les élèves à coups de langue. Frelot l'assure contre la casse magique, franchise en prime, puis ne donne plus signe de vie. Et les humains, là-dedans ? Ni nom ni caractère : on les oublie avant la récré. Le crapaud passe en deuxième année sans peine ; les autres, de justesse !!!"},
+     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye du cours de lévitation de Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. Le dragon de la cantine recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, la grande scène, c'est lui qui fait léviter le jury, chapeaux pointus compris ! Au garage, on s'est chamaillé un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Ni nom ni caractère : on les oublie avant la récré, et l'école se vide dès que le crapaud sort de la page. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Menu du banquet, lu au garage entre deux croissants. En entrée, la salade d'orties de Maître Tagliatel : un clan de trolls invite à dîner le régiment qui l'assiège, pour la paix. En plat de résistance, la soupe de cailloux de Gurdo, descendu de sa montagne à l'appel de Mandragoron. Au fromage, le troll de Gromf, privé de fourchette, dévore la nappe et les serviettes. Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Le siège mou de TROLLS.BAK s'achève enfin à table, et pas un plat sans rebondissement : on ressort repu, hilare."},
+     .comments = u"Le siège mou de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour signer la paix. Les soldats viennent en armes et s'en vont en chantant. Entre les deux, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et la grande scène : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on ressort repu, hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, je cherche mon elfe, égarée depuis le début dans le serveur central. Elle m'écrit des poèmes, je n'en reçois aucun : il pleut en boucle sur les néons de Zandor, et la mémoire sature. Une limace de l'espace, glissée par Sbroutz, bouche l'unique sortie et se reproduit. Des fantômes venus du chapitre de Plonk répondent à ma place en format inconnu. La romance d'Elfounett reste coincée dans le serveur, et moi dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. Réponse du club : l'idée de départ est solide, la seule ; mais quatre auteurs tirent chacun son câble, et les amoureux ne se croisent jamais. Débranchez la limace !"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée dans le grand serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'en mêle : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On me promettait une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. RÉPONSE DU CLUB : cher elfe, l'idée est bonne, la seule du lot. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de votre belle. Débranchez la limace, et parlez-vous !!!"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Journal de bord de la Coquille Saint-Jacques, tenu par moi, perroquet du capitaine Pétoncle, seul à bord à savoir écrire. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Puis Sbroutz fait monter dans la soute des limaces géantes, qui mangent le gouvernail. Sire Bavouil arme le capitaine chevalier de l'Ordre de la Coquille, avec blason ; les limaces mangent le blason. Krapouchon lui donne un fils, et le petit refuse de quitter la cabine. Le port en vue, le capitaine veut encore une planète à piller, puis une autre. Depuis, on vogue sur la copie de sauvegarde, les originaux dormant dans le coffre de Sire Bavouil, qui a perdu la clé ; nul ne sait ce qu'ils disent. Je crie « TERRE ! » à chaque hublot, et personne ne m'écoute. Ma conclusion : le port me fuit, mon perchoir rouille, et les cacahuètes, elles aussi, me fuient vite. Les abordages sont un régal, les orages une fête, mais on tourne en rond. COCO VEUT UNE FIN !!!"},
+     .comments = u"Les originaux gisent dans le coffre de Sire Bavouil, qui a perdu la clé : on lit la copie de sauvegarde, où le perroquet du bord raconte tout. Les abordages y sont un régal, les orages une fête ; hélas, le port recule d'escale en escale, et le lecteur tourne en rond avec l'équipage. Place à l'oiseau : « Moi, perroquet du capitaine Pétoncle, seul à bord de la Coquille Saint-Jacques à savoir écrire, je tiens ce journal de bord. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Des limaces géantes, sapristi, montent dans la soute et mangent le gouvernail. Le capitaine est fait chevalier de l'Ordre de la Coquille, blason compris ; les limaces mangent le blason. Il a même un fils, un pirate en herbe, qui refuse de quitter la cabine. Le port en vue, il veut encore une planète à piller, puis une autre. Je crie TERRE par tous les hublots, personne ne m'écoute, et je n'ai pas vu la queue d'une cacahuète. COCO VEUT UNE FIN !!! »"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « G CHERCHER UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles à chaque page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes, et on a bâillé, mais avec élégance."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « JÉ CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes : on admire, on ne tremble jamais."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Pour le reste, ton Krongnak fend des crânes en quatorze batailles, et, je l'avoue, j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais tu poses le stylo en plein assaut : Krongnak lève sa hache sur un ennemi dont on ne saura jamais le nom, et depuis trois mois, il la tient en l'air. Il doit avoir la crampe ! Fais-la donc retomber, cette hache, et je t'offre un dictionnaire tout neuf, pas le tien, qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Ton Krongnak fend des crânes en quatorze batailles, et j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais entre deux batailles, bon sang, rien ! Il ne parle qu'à sa hache, pas un ami ni un ennemi n'a de nom, et à la dernière page je ne sais toujours pas pourquoi il se bat. Lui non plus, je le crains. Donne-lui une raison de cogner, même bête, et je t'offre un dictionnaire tout neuf, pas le tien, qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. Les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, la fée répond en alexandrins impeccables, et Tsoin a tout mis en musique pour kazoo. La scène des éternuements vaut à elle seule le voyage. La fin ? Encore en chantier : Elfounett a écrit un refus poli, Sire Bavouil a mis son veto et veut un mariage, Tsoin rêve d'un solo fou de huit minutes. Au vote, deux voix par fin : pas de fin. Kroum, lugubre : sans fin, une ballade tourne en balade. On l'adopte quand même, et à vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Le hic est dans les pieds : il y en a trop. La fée répond en alexandrins impeccables, mais les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, et il refuse d'en couper un seul. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le bon .TXT écrasé, au .BAK, le siège dort. Nous aussi !"},
+     .comments = u"Le .TXT écrasé, reste ce brouillon : siège sans assaut !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
