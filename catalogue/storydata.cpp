@@ -20,7 +20,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Achevé",
      .size = u"91",
-     .comments = u"Sire Bavouil nous fait visiter son donjon. « Voici Notre étage, où pendent Nos portraits en galerie : le plus beau, comme il sied. » Plus haut, le labyrinthe de Krapouchon, qui en garde la carte. Au troisième, les monstres de Gromf, qui bouffent tout ; au sommet, la princesse d'Elfounett, qui console ses geôliers. D'un étage à l'autre, l'humeur change à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir : Sire Bavouil s'y trouve magnifique, et la visite s'arrête là."},
+     .comments = u"Sire Bavouil nous fait visiter son donjon. « Voici Notre étage, où pendent Nos portraits en galerie : le plus beau, comme il sied. » Plus haut, le labyrinthe de Krapouchon, qui en garde la carte. Au troisième, les monstres de Gromf, qui ravagent tout ; au sommet, la princesse d'Elfounett, qui console ses geôliers. D'un étage à l'autre, l'humeur change à chaque marche : c'est voulu, et ça marche. En bas, le trésor est un miroir : Sire Bavouil s'y trouve magnifique, et la visite s'arrête là."},
     // 2
     {.title = u"Le Yaourt qui parlait",
      .authors = u"Brol, Tsoin, Pixouli, Sbroutz",
@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye du cours de lévitation de Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. Le dragon de la cantine recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, la grande scène, c'est lui qui fait léviter le jury, chapeaux pointus compris ! Au garage, on s'est chamaillé un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Ni nom ni caractère : on les oublie avant la récré, et l'école se vide dès que le crapaud sort de la page. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
+     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye d'un cours de lévitation signé Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. La gargouille du préau recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, en apothéose, c'est lui qui fait léviter le jury, chapeaux pointus et tout ! Au garage, on s'est chamaillé un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Ni nom, ni caractère : on les oublie avant la récré, et l'école se vide quand le crapaud sort de la page. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Le siège mou de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour signer la paix. Les soldats viennent en armes et s'en vont en chantant. Entre les deux, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et la grande scène : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on ressort repu, hilare."},
+     .comments = u"Le siège mou de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour faire la paix. Les soldats viennent en armes et s'en vont en chantant. Entre-temps, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et le morceau de choix : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on ressort repu, hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -100,7 +100,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"32,6",
-     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : il est si gentil qu'on voudrait l'inviter au garage, et un fantôme qu'on invite ne fait peur à personne. BOUH ou pas, tout le club l'adore, ce fantôme !!!"},
+     .comments = u"Enfin un fantôme qui se plaint ! Celui de Plonk traîne ses chaînes depuis deux cents ans dans un vieux manoir et écrit au châtelain : les visiteurs le photographient, réclament un rabais, et nul ne crie. Ses formules de politesse sont à mourir, pardon, et plus il menace, plus il charme. Seul défaut : ses menaces se répètent mot pour mot, et à la troisième lettre, on récite la formule avec lui, en riant. BOUH ou pas, tout le club l'adore, ce fantôme !!!"},
     // 12
     {.title = u"Souffle_dragon.wri",
      .authors = u"Maître Tagliatel",
@@ -124,7 +124,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"8",
      .state = u"Inachevable...",
      .size = u"330",
-     .comments = u"Les originaux gisent dans le coffre de Sire Bavouil, qui a perdu la clé : on lit la copie de sauvegarde, où le perroquet du bord raconte tout. Les abordages y sont un régal, les orages une fête ; hélas, le port recule d'escale en escale, et le lecteur tourne en rond avec l'équipage. Place à l'oiseau : « Moi, perroquet du capitaine Pétoncle, seul à bord de la Coquille Saint-Jacques à savoir écrire, je tiens ce journal de bord. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Des limaces géantes, sapristi, montent dans la soute et mangent le gouvernail. Le capitaine est fait chevalier de l'Ordre de la Coquille, blason compris ; les limaces mangent le blason. Il a même un fils, un pirate en herbe, qui refuse de quitter la cabine. Le port en vue, il veut encore une planète à piller, puis une autre. Je crie TERRE par tous les hublots, personne ne m'écoute, et je n'ai pas vu la queue d'une cacahuète. COCO VEUT UNE FIN !!! »"},
+     .comments = u"Les originaux gisent dans le coffre de Sire Bavouil, qui a perdu la clé : on lit la copie de sauvegarde, où le perroquet du bord raconte tout. Les abordages y sont un régal, les orages une fête, mais le port recule d'escale en escale, et le lecteur tourne en rond avec l'équipage. Place au volatile : « Moi, perroquet du capitaine Pétoncle, seul à bord de la Coquille Saint-Jacques à savoir écrire, je tiens ce journal de bord. Au départ, le capitaine pille un cargo de Bételgeuse et me promet une cacahuète par planète. Des limaces géantes, sapristi, montent dans la soute et mangent le gouvernail. Le capitaine est fait chevalier de l'Ordre de la Coquille, blason à l'appui ; les limaces mangent le blason. Il a même un fils, pirate en herbe, qui refuse de quitter la cabine. Le port en vue, Pétoncle veut encore une planète à piller, puis une autre. Je crie TERRE par tous les hublots, personne n'écoute, et je n'ai pas vu la queue d'une cacahuète. COCO VEUT UNE FIN !!! »"},
     // 15
     {.title = u"elfamour.doc",
      .authors = u"Elfounett",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Le hic est dans les pieds : il y en a trop. La fée répond en alexandrins impeccables, mais les vers de Sire Bavouil vont de neuf à dix-sept pieds selon l'humeur, et il refuse d'en couper un seul. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Et les pieds ! La fée répond en alexandrins parfaits, Sire Bavouil en vers de neuf à dix-sept pieds selon l'humeur, sans en couper un, et son preux boite d'un royaume à l'autre, à mourir de rire. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -213,7 +213,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"68,8",
-     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par Frelot et quatre des cinq fondateurs restants. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur décroche dès la deuxième mort. Un récit à la con, mais l'ancêtre : on le met sous verre sans le relire."},
+     .comments = u"Sous une pile de disquettes de 1991, Pixouli a déterré l'épisode I de la Guerre des Limaces, écrit au lycée par Frelot et quatre fondateurs toujours là. Des orcs y chevauchent des limaces de l'espace, et un orc y meurt cinq fois, en héros. Pour l'historien, un trésor ; le lecteur décroche dès la deuxième mort. Un récit à la con, mais c'est l'ancêtre : on le met sous verre sans le relire."},
     // 26
     {.title = u"Ode au GRODAX",
      .authors = u"Kroum",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le cuistot troll de la cantine ressemble fort à Gurdo ! Mandragoron nie tout, Tsoin a compté les quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le troll de la cantine, c'est Gurdo tout craché ! Mandragoron parle d'un cousin ; Tsoin a compté quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
