@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait par poignées et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Et Kroum, faute de tête à couper, boude dans sa cave !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait bribe par bribe et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Kroum, faute de tête à couper, boude dans sa cave !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Le grimoire hanté râle : « Chaque nuit, je tourne mes pages pour être lu, et rien : des sorts qui ratent, des tombeaux qui restent clos, un fantôme qui n'ose pas sortir des marges. Belle idée, moi ; d'histoire, pas l'ombre ! »"},
+     .comments = u"Le grimoire hanté tourne ses pages chaque nuit pour qu'on le lise, et il en sort quoi ? Des sorts qui ratent, des tombeaux qui restent fermés, un fantôme qui n'ose pas quitter les marges. Belle idée ; d'histoire, pas l'ombre !"},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le troll de la cantine, c'est Gurdo tout craché ! Mandragoron parle d'un cousin ; Tsoin a compté quatre dents. Hélas, Mandragoron glisse au milieu un chapitre de formules de sa propre académie : le seul vrai navet. Range ton grimoire."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le troll de la cantine, c'est Gurdo tout craché ! Mandragoron parle d'un cousin ; Tsoin a compté quatre dents. Et voilà Mandragoron qui glisse au milieu un chapitre de formules de son académie : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
@@ -269,7 +269,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"34,7",
-     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons !!! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons vingt séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club riposte : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, sans doute involontaire, qui rachète bien des pages."},
+     .comments = u"Sire Bavouil exige un droit de réponse : « Nous protestons !!! Nos mémoires, où Nous terrassons trois dragons, sauvons deux royaumes et présidons vingt séances, méritaient bien mieux. Nous ne perdons JAMAIS !!! » Le club riposte : un héros qui gagne d'avance, on le lit d'une paupière. Mais il y a le troisième dragon, qui s'endort à la troisième subordonnée de Sire Bavouil et se rend au réveil pour fuir la quatrième : une page de génie, involontaire à coup sûr, qui rachète bien des pages."},
 }};
 // clang-format on
 
