@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye d'un cours de lévitation signé Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. La gargouille du préau recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, en apothéose, c'est lui qui fait léviter le jury, chapeaux pointus et tout ! Au garage, on s'est chamaillé un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Ni nom, ni caractère : on les oublie avant la récré, et l'école se vide quand le crapaud sort de la page. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
+     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye d'un cours de lévitation signé Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. La gargouille du préau recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, en apothéose, c'est lui qui fait léviter le jury, chapeaux pointus et tout ! On s'est chamaillé tout un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Y en a pas un qui ait un nom : on les oublie avant la récré, et l'école se vide quand le crapaud sort de scène. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, égarée dans le grand serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'en mêle : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On me promettait une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui transmettra. RÉPONSE DU CLUB : cher elfe, l'idée est bonne, la seule du lot. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de votre belle. Débranchez la limace, et parlez-vous !!!"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. RÉPONSE DU CLUB : mon pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, et parlez-vous !!!"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"La préface de Zandor ordonne de boire avant tout un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, et on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Sous ce déluge, pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, dit Zandor."},
+     .comments = u"La préface de Zandor ordonne de boire d'abord un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Sous ce déluge pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, qu'il dit, Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
