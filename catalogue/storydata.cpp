@@ -76,7 +76,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"13,8",
-     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme nul autre : des phrases coup de poing, des coups qui tombent dru, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui cogne : Krül gagne, et sa belle-mère le ramène par l'oreille."},
+     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases qui claquent, des coups qui tombent dru, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui sonne : Krül gagne, mais sa belle-mère le ramène par l'oreille."},
     // 9
     {.title = u"brol_12.txt",
      .authors = u"Brol",
@@ -116,7 +116,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"18",
-     .comments = u"Seize couplets sur les bacchantes de Sire Bavouil : la moustache au combat, la moustache sous l'averse, la moustache qui frise au passage d'une belle. Tsoin en a tiré une marche militaire, et tout le monde la sifflote en pliant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Le refrain nous colle aux oreilles !!!"},
+     .comments = u"Seize couplets sur les bacchantes de Sire Bavouil : la moustache au combat, la moustache sous l'averse, la moustache qui frise au passage d'une belle. Tsoin en a tiré une marche militaire, et tout le monde la sifflote en pliant les chaises, Sire Bavouil en tête, au garde-à-vous. Le dix-septième couplet devait chanter le reste du héros : on le cherche toujours, ce reste. Et le refrain nous colle aux oreilles."},
     // 14
     {.title = u"PETONCLE.BAK",
      .authors = u"Sbroutz, Sire Bavouil, Krapouchon",
@@ -148,7 +148,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"45,6",
-     .comments = u"Bleu, le petit nouveau, a rendu une fiche : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club n'en sait pas plus que lui ; le défaut est là : la fin hésite, la reine aussi ! Bleu n'a pas encore d'histoire, mais il a des fiches."},
+     .comments = u"Bleu, le petit nouveau, a rendu une fiche : « J'ai lu le quatrième épisode de la Guerre des Limaces sans les trois premiers, dont un perdu, et j'ai tout compris, ce qui est bon signe. Les limaces géantes de Gluuurp IV envahissent la station Mégabave par les conduits d'aération, et le lieutenant Rampon les repousse avec du sel volé au mess. C'est rapide, c'est gluant, c'est drôle, j'ai eu peur dans les conduits, pour de bon. Par contre, la reine limace qui tombe amoureuse du sel à la fin, je n'ai pas su dire si c'était triste ou drôle, et Sbroutz non plus, je lui ai demandé. » Le club n'en sait pas plus que lui, et pour cause : la fin hésite, et la reine aussi ! Bleu n'a pas encore d'histoire, mais il a des fiches."},
     // 18
     {.title = u"Le Nécromant pâtissier",
      .authors = u"Maître Tagliatel",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Et les pieds ! La fée répond en alexandrins parfaits, Sire Bavouil en vers de neuf à dix-sept pieds selon l'humeur, sans en couper un, et son preux boite d'un royaume à l'autre, à mourir de rire. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Et les pieds ! La fée répond en alexandrins parfaits, Sire Bavouil en vers de neuf à dix-sept pieds selon l'humeur, sans en couper un seul, et son preux boite tout du long : on en rit aux larmes. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -221,7 +221,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, syntaxe, anthrax et borax. Il les a toutes casées dans l'ode, sans cheville, avec une chute qui glace. Lue à la chandelle, applaudie à tâtons !!!"},
+     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, syntaxe, anthrax et borax. Il les a toutes casées dans son ode, sans cheville, avec une pointe qui glace. Lue à la chandelle, applaudie à tâtons."},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le .TXT écrasé, reste ce brouillon : siège sans assaut !"},
+     .comments = u"Le bon .TXT écrasé, ce brouillon assiège sans attaquer !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
@@ -253,7 +253,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"22,6",
-     .comments = u"Réponse à Frelot : « Monsieur, votre épopée arrive sous la forme d'un contrat d'assurance incendie où le dragon figure en clause d'exclusion. Sinistre refusé ! Ceci n'est pas une histoire. »"},
+     .comments = u"Réponse à Frelot : « Monsieur, votre épopée arrive sous la forme d'un contrat d'assurance incendie où le dragon figure en clause d'exclusion. Sinistre refusé ! Ce n'est point une histoire. »"},
     // 31
     {.title = u"Navets_et_baguettes.rtf",
      .authors = u"Mandragoron",
@@ -261,7 +261,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Inachevé",
      .size = u"55,6",
-     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le troll de la cantine, c'est Gurdo tout craché ! Mandragoron parle d'un cousin ; Tsoin a compté quatre dents. Et voilà Mandragoron qui glisse au milieu un chapitre de formules de son académie : le seul vrai navet. Range ton grimoire."},
+     .comments = u"En deuxième année, à l'Académie de Sorcellerie Appliquée de Bourg-les-Crapauds, les élèves changent leurs professeurs en navets et les navets en professeurs, et personne n'y voit de différence, ce qui en dit long sur l'Académie. Le navet de maths est même titularisé, avec les félicitations du jury. Le troll de la cantine, c'est Gurdo tout craché ! Mandragoron parle d'un cousin ; Tsoin a compté quatre dents. Voilà Mandragoron qui glisse au milieu un chapitre entier de ses propres formules : le seul vrai navet. Range ton grimoire."},
     // 32
     {.title = u"De Ma Très Haute Geste",
      .authors = u"Sire Bavouil",
