@@ -36,7 +36,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"4",
      .state = u"Achevé",
      .size = u"246",
-     .comments = u"Dans ECOLMAGE.TXT, le crapaud ne devait tenir qu'une page, cobaye d'un cours de lévitation signé Mandragoron. Il décolle, l'élève aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. La gargouille du préau recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, en apothéose, c'est lui qui fait léviter le jury, chapeaux pointus et tout ! On s'est chamaillé tout un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Y en a pas un qui ait un nom : on les oublie avant la récré, et l'école se vide quand le crapaud sort de scène. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
+     .comments = u"Au départ, le crapaud ne devait tenir qu'une seule page, cobaye d'un cours de lévitation signé Mandragoron. Il décolle, la classe aussi, et nous avec : les quatre auteurs suivants ne l'ont pas lâché. La gargouille du préau recule devant lui, le tournoi de baguettes cesse à ses coups de langue, et à l'examen final, en apothéose, c'est lui qui fait léviter le jury, chapeaux pointus et tout ! On s'est chamaillé tout un samedi pour savoir qui l'écrivait le mieux ; Frelot, par e-mail, a même voulu l'assurer. Et les élèves, là-dedans ? Y en a pas un qui ait un nom : on les oublie avant la récré, et l'école se vide quand le crapaud sort de scène. Il passe en deuxième année sans peine ; les autres, de justesse !!!"},
     // 4
     {.title = u"Le Banquet des Trolls",
      .authors = u"Maître Tagliatel, Mandragoron, Gromf, Tsoin",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. RÉPONSE DU CLUB : mon pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, et parlez-vous !!!"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois pas un. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. RÉPONSE DU CLUB : mon pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, et parlez-lui !!!"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -165,7 +165,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .state = u"Achevé",
      .size = u"86,2",
      .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ! Le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
-     .commentsContinued = u"c'est le meilleur texte de l'hiver, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une virgule, et, au garage, ça sent encore le roussi !!!"},
+     .commentsContinued = u"c'est le meilleur texte de l'hiver, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une ligne, et, chez nous, ça sent toujours le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
      .authors = u"Zandor",
@@ -189,7 +189,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"3",
      .state = u"Inachevé",
      .size = u"77,6",
-     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Ton Krongnak fend des crânes en quatorze batailles, et j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais entre deux batailles, bon sang, rien ! Il ne parle qu'à sa hache, pas un ami ni un ennemi n'a de nom, et à la dernière page je ne sais toujours pas pourquoi il se bat. Lui non plus, je le crains. Donne-lui une raison de cogner, même bête, et je t'offre un dictionnaire tout neuf, pas le tien, qui sert à caler la table du garage ! »"},
+     .comments = u"Elfounett a agrafé sous le titre ce mot, au stylo rouge : « Gromf, je ne corrige pas le titre : une hache sans h, c'est de l'ache, une sorte de céleri, et ça te va bien. Ton Krongnak fend des crânes en quatorze batailles, et j'ai lu la septième le souffle coupé : on entend craquer tous les boucliers. Mais entre deux batailles, bon sang, rien ! Il ne parle qu'à sa hache, aucun ami, aucun ennemi n'a de nom, et à la dernière page je ne sais toujours pas pourquoi il se bat. Lui non plus, je le crains. Donne-lui une raison de cogner, même bête, et je t'offre un dictionnaire tout neuf, pas le tien, qui sert à caler la table du garage ! »"},
     // 23
     {.title = u"CAPITAIN.DOC",
      .authors = u"Brol, Gromf, Tsoin, Kroum, Plonk, Zandor",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le bon .TXT écrasé, ce brouillon assiège sans attaquer !"},
+     .comments = u"Le bon .TXT écrasé, il ne reste qu'un siège sans assaut."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
