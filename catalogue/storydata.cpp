@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « JÉ CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une larme qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes : on admire, on ne tremble jamais."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « JÉ CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une peine qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes : on admire, on ne tremble jamais."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
@@ -164,7 +164,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"86,2",
-     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ! Le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses chapitres coupés. Vers deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
+     .comments = u"La plus longue nuit du garage, la plus belle ! Krapouchon avait apporté, un beau samedi, son premier récit d'amour : le dragon Grumbulus, amoureux d'une princesse elfe, doit choisir entre la dévorer et lui écrire des poèmes. Le club a sagement confié la fin à Elfounett, qui a d'abord tout relu, puis a sorti les ciseaux : chacune des douze digressions tient désormais en trois lignes, et les poèmes du dragon sont restés, parce qu'Elfounett les trouve touchants. Un mois et deux stylos rouges plus tard, la lecture a débuté au goûter, Krapouchon faisant le dragon, Elfounett la princesse et Gromf le beau-père. Le clou, c'est Grumbulus qui essaie une couronne de fleurs et met le feu à la forêt d'un soupir ! Le garage a trépigné pendant le duel final, où le dragon a refusé, par politesse, de cracher du feu sur son futur beau-père. Quand le dragon a épousé la princesse, Krapouchon a pleuré, d'émotion ou sur ses digressions rognées. À deux heures du matin, le club s'est levé comme un seul homme et a voté : ",
      .commentsContinued = u"c'est le meilleur texte de l'hiver, car la fin d'Elfounett a sauvé le récit de Krapouchon sans lui arracher son dragon. Krapouchon peut bouder tout son soûl, Elfounett n'en changera pas une ligne, et, chez nous, ça sent toujours le roussi !!!"},
     // 20
     {.title = u"neurothe.txt",
@@ -197,7 +197,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"5",
      .state = u"Inachevé",
      .size = u"186,9",
-     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne tiennent pas un cap. Mention spéciale à Ornicar, qu'on chante encore en chœur."},
+     .comments = u"Le relais du garage, en dirigeable !!! Règle : chacun reprend là où le précédent s'est arrêté, sans relire plus d'une page. Brol : un dirigeable décolle, sous les ordres du vaillant capitaine Cap. Gromf : le capitaine devient Krâne-d'Acier et aborde l'ennemi à la hache. Tsoin : il devient le capitaine Ornicar, et l'équipage chante « Mais où est donc Ornicar ? » Kroum : il devient le capitaine Funèbre, et le ballon se dégonfle au-dessus du cimetière. Plonk : le relais revient par la poste, sans mot ni signature, et le capitaine se nomme Personne et parle à son fantôme. Zandor : le capitaine s'appelle 0x4F et fait du dirigeable un serveur volant. Chaque relais, pris à part, nous a fait hurler de rire. Le hic : chacun rebaptise le capitaine au lieu de le faire naviguer, et six noms ne tiennent pas un cap. Mention spéciale à Ornicar... mais où est-il donc passé ?"},
     // 24
     {.title = u"Ballade_du_preux.rtf",
      .authors = u"Elfounett, Sire Bavouil, Tsoin",
@@ -205,7 +205,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"19,3",
-     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est là tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Et les pieds ! La fée répond en alexandrins parfaits, Sire Bavouil en vers de neuf à dix-sept pieds selon l'humeur, sans en couper un seul, et son preux boite tout du long : on en rit aux larmes. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
+     .comments = u"Kroum a jugé, en vers et en forme d'envoi : « Prince, ta rose est belle, et la fée éternue. » C'est tout le sujet : le preux de Sire Bavouil, sans peur et sans mouchoir, traverse sept royaumes pour offrir la rose à la fée d'Elfounett, qui y est allergique. La scène des éternuements vaut à elle seule le voyage : les atchoums tombent à la rime, et Tsoin a tout mis en musique pour kazoo. Et les pieds ! La fée répond en alexandrins parfaits, Sire Bavouil en vers de neuf à dix-sept pieds selon l'humeur, sans en couper un seul, et son preux boite tout du long : on le suit en gloussant. Kroum, lugubre : à dix-sept pieds, une ballade tourne en balade. Pour la fin, Elfounett en a écrit une, Sire Bavouil y a mis son veto : on attendra. Adoptée ! À vos souhaits !!!"},
     // 25
     {.title = u"orcosm91.txt",
      .authors = u"Sbroutz, Pixouli, Gromf, Brol, Frelot",
@@ -237,7 +237,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"50,2",
-     .comments = u"Le grimoire hanté tourne ses pages chaque nuit pour qu'on le lise, et il en sort quoi ? Des sorts qui ratent, des tombeaux qui restent fermés, un fantôme qui n'ose pas quitter les marges. Belle idée ; d'histoire, pas l'ombre !"},
+     .comments = u"Le grimoire hanté tourne ses pages chaque nuit pour qu'on le lise, et il en sort quoi ? Des sorts qui ratent, des tombeaux qui restent clos, un fantôme qui n'ose pas sortir des marges. Du décor, oui ; d'histoire, pas l'ombre !"},
     // 29
     {.title = u"TROLLS.BAK",
      .authors = u"Krapouchon, Gromf, Tsoin, Brol",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"Le bon .TXT écrasé, il ne reste qu'un siège sans assaut."},
+     .comments = u"TROLLS.TXT écrasé ! Reste un siège où personne ne bouge."},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
