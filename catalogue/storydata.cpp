@@ -12,7 +12,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"23,7",
-     .comments = u"AVIS DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre point ! Je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. Tout rime, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
+     .comments = u"DÉCRET DU GRODAX : MOI, GRODAX, J'AI LU. Kroum me fait sonner à minuit chez un poète qui n'ouvre pas ! Je sonne encore, il ouvre, et c'est moi qui lui lis MES vers. Il meurt de peur, moi de fierté. Tout rime, c'est fini : rien à me mettre sous la dent. CHAPEAU !!!"},
     // 1
     {.title = u"Donjon_Bavouil.doc",
      .authors = u"Sire Bavouil, Krapouchon, Elfounett, Gromf",
@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois pas un. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. RÉPONSE DU CLUB : mon pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, et parlez-lui !!!"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On me promettait une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. LE CLUB TRANCHE : mon pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, et retrouvez-la !!!"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
@@ -60,7 +60,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"Plein",
      .state = u"Enfin achevé",
      .size = u"Environ 70",
-     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait bribe par bribe et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Kroum, faute de tête à couper, boude dans sa cave !"},
+     .comments = u"Une conteuse promet à un sultan mille et une histoires, une par nuit, et Kroum aiguise le sabre du bourreau de l'aube. Brol a commencé en 1992 ; Krapouchon a bâti le palais, cent salles, un sultan insomniaque ; puis le club s'est endormi, le sultan l'a suivi. En 1997, Pixouli a recollé les morceaux, de brol_01 à brol_11 et mille bouts sans titre, que Brol, qui ne prête jamais, apportait bribe par bribe et laissait copier sous ses yeux. En 1998, la mille et unième histoire est tombée, trois mots, et le sultan a éclaté de rire. Mille et une nuits, pas une de trop ! Kroum, faute de tête à couper, rengaine à la cave !"},
     // 7
     {.title = u"PIXWEB.HTM",
      .authors = u"Pixouli",
@@ -68,7 +68,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"21,8",
-     .comments = u"Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et on s'y perd avec joie. Le visiteur numéro 34 a écrit à Pixouli : « Bravo ! » Pour une fois, ce n'est pas Pixouli qui s'écrit : mérité !"},
+     .comments = u"Un cosmonaute égaré réclame un visa à une station où chaque guichet le renvoie au suivant. Le lecteur clique ; un clic, une blague, et on s'y perd avec joie. Le visiteur numéro 34 a écrit à Pixouli : « Bravo ! » Pour une fois, ce visiteur-là n'est pas Pixouli : mérité !"},
     // 8
     {.title = u"La Baston de Krül",
      .authors = u"Gromf",
@@ -76,7 +76,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"13,8",
-     .comments = u"Tsoin a lu le texte en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il affronte SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases qui claquent, des coups qui tombent dru, et des bruits inventés (SPLONCH, KRADABAM) que le club imite depuis. Pas un temps mort, une fin qui sonne : Krül gagne, mais sa belle-mère le ramène par l'oreille."},
+     .comments = u"Tsoin l'a lu en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il défie SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases qui claquent, des coups qui tombent dru, et des bruits neufs (SPLONCH, KRADABAM) que le club imite depuis. Ça file sans temps mort jusqu'à une fin qui sonne : Krül gagne, mais sa belle-mère le ramène par l'oreille."},
     // 9
     {.title = u"brol_12.txt",
      .authors = u"Brol",
@@ -92,7 +92,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"7",
      .state = u"Inachevé",
      .size = u"Environ 240",
-     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il boucle ses bagages. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie annonce qu'il partira : on applaudit trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il cherche l'autre chaussette. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou, et l'on brûle d'y aller ! Mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
+     .comments = u"Sept fichiers, et Godefroy est TOUJOURS à Bourg-Tiède ! Au premier, il affûte sa hache molle. Au deuxième, onze pages sur la généalogie de son âne. Au troisième, une prophétie dit qu'il partira : on applaudit, trop tôt. Au quatrième, le nain de Frelot vient l'escorter, puis se tait au milieu d'une phrase, son auteur ayant quitté le club entre deux virgules. Au cinquième, on attend le nain. Au sixième, il pleut, il reste. Au septième, il refait ses adieux, un par un. On lit pourtant, car Krapouchon a dessiné Vorkanie jusqu'au dernier caillou, et on brûle d'y aller ! Mais en presque sept ans, le héros n'a pas franchi la barrière du jardin. Qu'il sorte, nom d'une pipe !!!"},
     // 11
     {.title = u"Lettres du fantôme",
      .authors = u"Plonk",
@@ -132,7 +132,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"17",
-     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « JÉ CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils se désolent sous les étoiles page après page, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une peine qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes : on admire, on ne tremble jamais."},
+     .comments = u"Gromf a griffonné en marge, au crayon de menuisier : « JÉ CHERCHÉ UNE FOTE PENDAN DEUX SOIRS. YEN A PAS. CÉ DÉGOUTAN. » Sur le fond : une elfe des bois aime un elfe des neiges, leurs familles s'opposent, ils échangent des serments durant quarante pages, puis se marient sous un chêne. Tout est joli, tout est juste, et rien n'arrive : pas un obstacle qui tienne plus d'un chapitre, pas une peine qui coûte. Elfounett écrit mieux que nous tous et le sait ! Cette fois, elle n'a pas osé faire souffrir ses elfes : on admire, on ne tremble jamais."},
     // 16
     {.title = u"LIMABARB.ASC",
      .authors = u"Sbroutz, Gromf",
