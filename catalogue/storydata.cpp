@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Le siège mou de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour faire la paix. Les soldats viennent en armes et s'en vont en chantant. Entre-temps, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et le morceau de choix : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on ressort repu, hilare."},
+     .comments = u"Le siège de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour signer la paix. Les soldats viennent en armes et s'en vont en chantant. Entre-temps, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et le morceau de choix : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on en ressort repu, hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -221,7 +221,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, syntaxe, anthrax et borax. Il les a toutes casées dans son ode, sans cheville, avec une pointe qui glace. Lue à la chandelle, applaudie à tâtons."},
+     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, climax, anthrax et borax. Il les a toutes placées dans son ode, sans cheville, avec une pointe qui glace. Lue à la chandelle, applaudie à tâtons."},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
