@@ -52,7 +52,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"240",
-     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace de l'espace qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. LE CLUB TRANCHE : pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de la belle. Débranchez la limace, rejoignez la belle !!!"},
+     .comments = u"PETITE ANNONCE. Elfe des néons, oreilles pointues, un câble dans chacune, cherche son elfe, perdue dans le serveur central dès la page deux. Elle m'écrit des poèmes, je n'en reçois aucun. Autour de moi, tout s'y met : une pluie qui tourne en boucle, une limace spatiale qui bouche l'unique sortie et se reproduit, des fantômes qui répondent à ma place en format inconnu. On m'avait promis une romance, on me sert une panne. Je reste dehors, sous un néon grésillant. Écrire au VORK, qui fera suivre. LE CLUB TRANCHE : pauvre elfe, l'idée est bonne, c'est bien la seule. Mais vos quatre auteurs vous ont écrit quatre histoires, et pas une ne croise celle de votre aimée. Débranchez la limace, rejoignez la belle !!!"},
     // 6
     {.title = u"Les Mille et Un Brols",
      .authors = u"Brol, Krapouchon, Pixouli, Kroum",
