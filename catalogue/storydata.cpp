@@ -76,7 +76,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"13,8",
-     .comments = u"Tsoin l'a lu en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il défie SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme personne : des phrases qui claquent, des coups qui tombent dru, et des bruits neufs (SPLONCH, KRADABAM) que le club imite depuis. Ça file sans temps mort jusqu'à une fin qui sonne : Krül gagne, mais sa belle-mère le ramène par l'oreille."},
+     .comments = u"Tsoin l'a lue en commentateur de boxe : « Et voici Krül ! Premier round, il fend une armée en deux ! Deuxième round, il met le dragon au tapis ! Troisième round, ATTENTION, il défie SA BELLE-MÈRE, et c'est elle qui mène aux points ! » Gromf écrit la baston comme pas un : des phrases qui claquent, des coups qui pleuvent dru, et des bruits neufs (SPLONCH, KRADABAM) que le club imite depuis. Ça file sans temps mort jusqu'à une fin qui sonne : Krül gagne, mais sa belle-mère le ramène par l'oreille."},
     // 9
     {.title = u"brol_12.txt",
      .authors = u"Brol",
@@ -173,7 +173,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"32,2",
-     .comments = u"La préface de Zandor ordonne de boire d'abord un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Sous ce déluge pourtant, la poursuite ne ralentit jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, qu'il dit, Zandor."},
+     .comments = u"La préface de Zandor ordonne de boire d'abord un neurothé, le thé qui branche le cerveau sur le réseau. On obéit, on suit Noxx, pirate trempé jusqu'aux os, dans une ville où il pleut depuis mille ans ; avec lui, on découvre que les cartels du thé préparent une guerre contre ceux du café, pour régner sur les rêves. Sous ce déluge, la poursuite ne ralentit pourtant jamais, le héros parle en hexadécimal quand il est ému, et le final fait sursauter jusqu'à Kroum : du Zandor pur jus, code source du chapitre deux mis à part. L'étiquette au feutre a bavé sur la disquette : c'est de l'art, qu'il dit, Zandor."},
     // 21
     {.title = u"MIETTES.001",
      .authors = u"Brol",
