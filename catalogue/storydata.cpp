@@ -28,7 +28,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"27,5",
-     .comments = u"YAOURT PREND FRIGO STOP PUIS LA GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP CLUB MORT DE RIRE STOP BROL FIN NETTE STOP BRAVO !"},
+     .comments = u"YAOURT PREND FRIGO STOP PUIS LA GALAXIE STOP RÈGNE JUSQU'À PÉREMPTION STOP CLUB MORT DE RIRE STOP FIN BIEN NETTE STOP BRAVO !"},
     // 3
     {.title = u"ECOLMAGE.TXT",
      .authors = u"Mandragoron, Krapouchon, Brol, Gromf, Frelot",
@@ -221,7 +221,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Achevé",
      .size = u"15,4",
-     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, climax, anthrax et borax. Il les a toutes placées dans son ode, sans cheville, avec une pointe qui glace. Lue à la chandelle, applaudie à tâtons."},
+     .comments = u"Kroum a trouvé quatre rimes à GRODAX : thorax, storax, anthrax et borax. Il les a toutes placées dans son ode, sans cheville, avec une pointe qui glace. Lue à la chandelle, applaudie à tâtons."},
     // 27
     {.title = u"Le Facteur de l'Au-delà",
      .authors = u"Plonk",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé ! Reste un siège où personne ne bouge."},
+     .comments = u"TROLLS.TXT écrasé ! Reste un brouillon sans une blague !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
