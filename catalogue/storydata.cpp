@@ -44,7 +44,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"2",
      .state = u"Achevé",
      .size = u"76",
-     .comments = u"Le siège de TROLLS.BAK s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour signer la paix. Les soldats viennent en armes et s'en vont en chantant. Entre-temps, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et le morceau de choix : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on en ressort repu, hilare."},
+     .comments = u"Le siège des trolls s'achève enfin, et à table : les trolls invitent à dîner le régiment qui les assiège, pour signer la paix. Les soldats viennent en armes et s'en vont en chantant. Entre-temps, la salade d'orties de Maître Tagliatel, la soupe de cailloux de Gurdo, venu sans invitation, et le morceau de choix : un troll privé de fourchette dévore la nappe et les serviettes, et le colonel, en bon diplomate, l'imite ! Au dessert, les chansons à boire de Tsoin, dont « Le troll est tiré, il faut le boire ». Pas un plat sans rebondissement : on en ressort repu, hilare."},
     // 5
     {.title = u"cyberelf.rtf",
      .authors = u"Zandor, Elfounett, Sbroutz, Plonk",
@@ -245,7 +245,7 @@ constexpr std::array<StoryEntry, kStoryCount> kStories = {{
      .files = u"1",
      .state = u"Inachevé",
      .size = u"35,7",
-     .comments = u"TROLLS.TXT écrasé ! Reste un brouillon sans une blague !"},
+     .comments = u"TROLLS.TXT écrasé ! Reste un siège mou sans une blague !"},
     // 30
     {.title = u"CONTRAT.DOC",
      .authors = u"Frelot",
